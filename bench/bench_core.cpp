@@ -1,8 +1,8 @@
 // Speed of the number texts and the field reading, which every result and every
 // field rewrite goes through.
-#include "field_number.h"
-#include "fun_Dbl_Format.h"
-#include "sub_Gyaku.h"
+#include "core/field_number.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/sub_Gyaku.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "angle_text.h"
+#include "core/angle_text.h"
 
-#include "fun_Dbl_Format.h"
-#include "sub_Hms.h"
-#include "sub_HmsCut.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/sub_Hms.h"
+#include "core/sub_HmsCut.h"
 
 #include <cstdlib>
 

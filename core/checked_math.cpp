@@ -1,6 +1,6 @@
-#include "checked_math.h"
+#include "core/checked_math.h"
 
-#include "runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <cmath>
 

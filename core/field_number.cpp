@@ -1,7 +1,7 @@
-#include "field_number.h"
+#include "core/field_number.h"
 
-#include "checked_math.h"
-#include "runtime_error.h"
+#include "core/checked_math.h"
+#include "core/runtime_error.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "fun_Dbl_Format.h"
+#include "core/fun_Dbl_Format.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 std::string fun_Dbl_Format(double x, int16_t w, int16_t d)
 {

@@ -1,6 +1,6 @@
-#include "fun_Str_Format.h"
+#include "core/fun_Str_Format.h"
 
-#include "display_width.h"
+#include "core/display_width.h"
 
 std::string fun_Str_Format(std::string_view t, int16_t w, int16_t a)
 {

@@ -1,9 +1,9 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
-#include "checked_math.h"
-#include "fun_Str_Format.h"
-#include "runtime_error.h"
-#include "sub_Marume.h"
+#include "core/checked_math.h"
+#include "core/fun_Str_Format.h"
+#include "core/runtime_error.h"
+#include "core/sub_Marume.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "runtime_error.h"
+#include "core/runtime_error.h"
 
 RuntimeError::RuntimeError(Number number)
     : std::runtime_error(descriptionOf(number)), number_(number), description_(descriptionOf(number))

@@ -1,7 +1,7 @@
-#include "sub_ArcCos.h"
+#include "core/sub_ArcCos.h"
 
-#include "constants.h"
-#include "sub_Rad_Deg.h"
+#include "core/constants.h"
+#include "core/sub_Rad_Deg.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "sub_ArcSin.h"
+#include "core/sub_ArcSin.h"
 
-#include "checked_math.h"
-#include "sub_Rad_Deg.h"
+#include "core/checked_math.h"
+#include "core/sub_Rad_Deg.h"
 
 #include <cmath>
 

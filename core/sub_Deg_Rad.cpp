@@ -1,5 +1,5 @@
-#include "sub_Deg_Rad.h"
+#include "core/sub_Deg_Rad.h"
 
-#include "constants.h"
+#include "core/constants.h"
 
 double sub_Deg_Rad(double degrees) { return degrees / constants::kDegPerRad; }

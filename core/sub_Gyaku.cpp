@@ -1,8 +1,8 @@
-#include "sub_Gyaku.h"
+#include "core/sub_Gyaku.h"
 
-#include "checked_math.h"
-#include "constants.h"
-#include "sub_Rad_Deg.h"
+#include "core/checked_math.h"
+#include "core/constants.h"
+#include "core/sub_Rad_Deg.h"
 
 #include <cmath>
 

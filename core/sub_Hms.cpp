@@ -1,6 +1,6 @@
-#include "sub_Hms.h"
+#include "core/sub_Hms.h"
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 #include <cmath>
 

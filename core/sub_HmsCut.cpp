@@ -1,8 +1,8 @@
-#include "sub_HmsCut.h"
+#include "core/sub_HmsCut.h"
 
-#include "checked_math.h"
-#include "sub_Hms.h"
-#include "sub_Marume.h"
+#include "core/checked_math.h"
+#include "core/sub_Hms.h"
+#include "core/sub_Marume.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "sub_Hr.h"
+#include "core/sub_Hr.h"
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "sub_Kouten_2.h"
+#include "core/sub_Kouten_2.h"
 
-#include "checked_math.h"
-#include "sub_Deg_Rad.h"
+#include "core/checked_math.h"
+#include "core/sub_Deg_Rad.h"
 
 #include <cmath>
 

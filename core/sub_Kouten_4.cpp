@@ -1,6 +1,6 @@
-#include "sub_Kouten_4.h"
+#include "core/sub_Kouten_4.h"
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 #include <cmath>
 

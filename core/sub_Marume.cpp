@@ -1,6 +1,6 @@
-#include "sub_Marume.h"
+#include "core/sub_Marume.h"
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 #include <cmath>
 

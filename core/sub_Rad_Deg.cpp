@@ -1,5 +1,5 @@
-#include "sub_Rad_Deg.h"
+#include "core/sub_Rad_Deg.h"
 
-#include "constants.h"
+#include "core/constants.h"
 
 double sub_Rad_Deg(double radians) { return radians * constants::kDegPerRad; }

@@ -1,7 +1,7 @@
-#include "sub_Str_Hms.h"
+#include "core/sub_Str_Hms.h"
 
-#include "angle_text.h"
-#include "sub_Hms.h"
+#include "core/angle_text.h"
+#include "core/sub_Hms.h"
 
 #include <cstdlib>
 

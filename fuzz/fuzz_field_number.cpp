@@ -4,9 +4,9 @@
 // digits, and a second rewrite changes nothing. The strict reading of the bytes
 // agrees with the field reading wherever it accepts them.
 
-#include "field_number.h"
-#include "fuzz_check.h"
-#include "runtime_error.h"
+#include "core/field_number.h"
+#include "fuzz/fuzz_check.h"
+#include "core/runtime_error.h"
 
 #include <cfloat>
 #include <cmath>

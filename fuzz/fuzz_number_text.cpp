@@ -5,13 +5,13 @@
 // to d decimals, digit groups aside, or the asterisk text when the integer part
 // leaves the 32-bit range.
 
-#include "display_width.h"
-#include "field_number.h"
-#include "fun_Dbl_Format.h"
-#include "fun_Dbl_Format2.h"
-#include "fuzz_check.h"
-#include "runtime_error.h"
-#include "sub_Marume.h"
+#include "core/display_width.h"
+#include "core/field_number.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/fun_Dbl_Format2.h"
+#include "fuzz/fuzz_check.h"
+#include "core/runtime_error.h"
+#include "core/sub_Marume.h"
 
 #include <algorithm>
 #include <cmath>

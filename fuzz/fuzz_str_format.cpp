@@ -3,9 +3,9 @@
 // the side its alignment asks for, a wider one keeps its left end, with one
 // blank where a double-byte character would straddle the last column.
 
-#include "display_width.h"
-#include "fun_Str_Format.h"
-#include "fuzz_check.h"
+#include "core/display_width.h"
+#include "core/fun_Str_Format.h"
+#include "fuzz/fuzz_check.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "point_scale_factor.h"
+#include "geodesy/point_scale_factor.h"
 
-#include "checked_math.h"
-#include "sub_Bessel.h"
+#include "core/checked_math.h"
+#include "geodesy/sub_Bessel.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "sub_Bessel.h"
+#include "geodesy/sub_Bessel.h"
 
-#include "checked_math.h"
-#include "constants.h"
+#include "core/checked_math.h"
+#include "core/constants.h"
 
 #include <cmath>
 

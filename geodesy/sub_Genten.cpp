@@ -1,4 +1,4 @@
-#include "sub_Genten.h"
+#include "geodesy/sub_Genten.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "sub_IdoSigo.h"
+#include "geodesy/sub_IdoSigo.h"
 
-#include "checked_math.h"
-#include "sub_Bessel.h"
+#include "core/checked_math.h"
+#include "geodesy/sub_Bessel.h"
 
 #include <cmath>
 

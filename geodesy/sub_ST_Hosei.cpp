@@ -1,9 +1,9 @@
-#include "sub_ST_Hosei.h"
+#include "geodesy/sub_ST_Hosei.h"
 
-#include "checked_math.h"
-#include "constants.h"
-#include "sub_Bessel.h"
-#include "sub_Genten.h"
+#include "core/checked_math.h"
+#include "core/constants.h"
+#include "geodesy/sub_Bessel.h"
+#include "geodesy/sub_Genten.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "sub_SigoIdo.h"
+#include "geodesy/sub_SigoIdo.h"
 
-#include "checked_math.h"
-#include "constants.h"
-#include "runtime_error.h"
-#include "sub_Bessel.h"
-#include "sub_Genten.h"
-#include "sub_IdoSigo.h"
+#include "core/checked_math.h"
+#include "core/constants.h"
+#include "core/runtime_error.h"
+#include "geodesy/sub_Bessel.h"
+#include "geodesy/sub_Genten.h"
+#include "geodesy/sub_IdoSigo.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "sub_XY_BL.h"
+#include "geodesy/sub_XY_BL.h"
 
-#include "checked_math.h"
-#include "constants.h"
-#include "point_scale_factor.h"
-#include "sub_Bessel.h"
-#include "sub_Genten.h"
-#include "sub_SigoIdo.h"
+#include "core/checked_math.h"
+#include "core/constants.h"
+#include "geodesy/point_scale_factor.h"
+#include "geodesy/sub_Bessel.h"
+#include "geodesy/sub_Genten.h"
+#include "geodesy/sub_SigoIdo.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "MDIDAVURedav.h"
+#include "shell/MDIDAVURedav.h"
 
-#include "bas_DAVURedavFormSentaku.h"
-#include "calculator.h"
-#include "frmDAVURedavMenu.h"
-#include "frmDAVURedavVersion.h"
-#include "message_boxes.h"
-#include "pictures.h"
-#include "placement.h"
-#include "program_values.h"
+#include "shell/bas_DAVURedavFormSentaku.h"
+#include "shell/calculator.h"
+#include "shell/frmDAVURedavMenu.h"
+#include "shell/frmDAVURedavVersion.h"
+#include "core/screens/message_boxes.h"
+#include "shell/pictures.h"
+#include "core/screens/placement.h"
+#include "core/screens/program_values.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>

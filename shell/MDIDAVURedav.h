@@ -2,7 +2,7 @@
 // The main window: holds every other window, offers the calculations from its
 // menu, carries the toolbar, and keeps the settings file.
 
-#include "settings_file.h"
+#include "shell/settings_file.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
-#include "bas_DAVURedavFormSentaku.h"
+#include "shell/bas_DAVURedavFormSentaku.h"
 
-#include "catalogue.h"
-#include "placement.h"
+#include "shell/catalogue.h"
+#include "core/screens/placement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

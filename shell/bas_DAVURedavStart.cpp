@@ -1,7 +1,7 @@
-#include "bas_DAVURedavStart.h"
+#include "shell/bas_DAVURedavStart.h"
 
-#include "MDIDAVURedav.h"
-#include "frmDAVURedavStart.h"
+#include "shell/MDIDAVURedav.h"
+#include "shell/frmDAVURedavStart.h"
 
 namespace bas_DAVURedavStart {
 

@@ -1,6 +1,6 @@
-#include "bas_ZORERoderidHelp.h"
+#include "shell/bas_ZORERoderidHelp.h"
 
-#include "message_boxes.h"
+#include "core/screens/message_boxes.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "shell/calculator.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,10 +1,10 @@
-#include "catalogue.h"
+#include "shell/catalogue.h"
 
-#include "frmAreaCoordCnge_Keisan2.h"
-#include "frmBL_XY_Keisan2.h"
-#include "frmGyakuTrvST2.h"
-#include "frmOpenTrv2.h"
-#include "frmST_Keisan2.h"
+#include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
+#include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "cogo/screens/frmGyakuTrvST2.h"
+#include "cogo/screens/frmOpenTrv2.h"
+#include "geodesy/screens/frmST_Keisan2.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "frmDAVURedavMenu.h"
+#include "shell/frmDAVURedavMenu.h"
 
-#include "bas_DAVURedavFormSentaku.h"
-#include "calc_screen.h"
-#include "catalogue.h"
-#include "controls.h"
+#include "shell/bas_DAVURedavFormSentaku.h"
+#include "core/screens/calc_screen.h"
+#include "shell/catalogue.h"
+#include "core/screens/controls.h"
 
 #include <QGroupBox>
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "frmDAVURedavStart.h"
+#include "shell/frmDAVURedavStart.h"
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QLabel>
 #include <QTimer>

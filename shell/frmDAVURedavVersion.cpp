@@ -1,9 +1,9 @@
-#include "frmDAVURedavVersion.h"
+#include "shell/frmDAVURedavVersion.h"
 
-#include "bas_ZORERoderidHelp.h"
-#include "calc_screen.h"
-#include "controls.h"
-#include "pictures.h"
+#include "shell/bas_ZORERoderidHelp.h"
+#include "core/screens/calc_screen.h"
+#include "core/screens/controls.h"
+#include "shell/pictures.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "MDIDAVURedav.h"
-#include "bas_DAVURedavStart.h"
-#include "fixed_font.h"
+#include "shell/MDIDAVURedav.h"
+#include "shell/bas_DAVURedavStart.h"
+#include "core/screens/fixed_font.h"
 
 #include <QApplication>
 #include <clocale>

@@ -1,14 +1,14 @@
-#include "frmGyakuTrvST2.h"
+#include "cogo/screens/frmGyakuTrvST2.h"
 
-#include "angle_text.h"
-#include "checked_math.h"
-#include "controls.h"
-#include "fun_Dbl_Format.h"
-#include "layout_parts.h"
-#include "option_click.h"
-#include "program_values.h"
-#include "sub_Gyaku.h"
-#include "sub_Str_Hms.h"
+#include "core/angle_text.h"
+#include "core/checked_math.h"
+#include "core/screens/controls.h"
+#include "core/fun_Dbl_Format.h"
+#include "cogo/screens/layout_parts.h"
+#include "core/screens/option_click.h"
+#include "core/screens/program_values.h"
+#include "core/sub_Gyaku.h"
+#include "core/sub_Str_Hms.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

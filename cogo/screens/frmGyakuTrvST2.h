@@ -4,7 +4,7 @@
 // one base point with a series of sight points (radial), or a chain of points
 // where each sight point becomes the next base point (continuous).
 
-#include "calc_screen.h"
+#include "core/screens/calc_screen.h"
 
 class QLineEdit;
 class QPushButton;

@@ -5,7 +5,7 @@
 // and the old station its back-sight. The back-sight is typed as a direction
 // angle or computed from the coordinates of the back-sight point.
 
-#include "calc_screen.h"
+#include "core/screens/calc_screen.h"
 
 class QCheckBox;
 class QLineEdit;

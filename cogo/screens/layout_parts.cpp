@@ -1,6 +1,6 @@
-#include "layout_parts.h"
+#include "cogo/screens/layout_parts.h"
 
-#include "controls.h"
+#include "core/screens/controls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "bas_DAVURedav.h"
+#include "core/screens/bas_DAVURedav.h"
 
-#include "message_boxes.h"
-#include "program_values.h"
+#include "core/screens/message_boxes.h"
+#include "core/screens/program_values.h"
 
 namespace bas_DAVURedav {
 

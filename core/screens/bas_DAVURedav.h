@@ -1,7 +1,7 @@
 #pragma once
 // The messages every calculation screen shares.
 
-#include "runtime_error.h"
+#include "core/runtime_error.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
-#include "calc_screen.h"
+#include "core/screens/calc_screen.h"
 
-#include "bas_DAVURedav.h"
-#include "field_number.h"
-#include "sub_TextSentaku.h"
+#include "core/screens/bas_DAVURedav.h"
+#include "core/field_number.h"
+#include "core/screens/sub_TextSentaku.h"
 
 #include <QApplication>
 #include <QComboBox>

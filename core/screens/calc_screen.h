@@ -15,7 +15,7 @@
 // typed 1E999 overflows when the field is rewritten) shows the shared error
 // dialog instead of escaping from the event loop.
 
-#include "runtime_error.h"
+#include "core/runtime_error.h"
 
 #include <QWidget>
 #include <functional>

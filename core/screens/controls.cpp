@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "core/screens/controls.h"
 
-#include "fixed_font.h"
+#include "core/screens/fixed_font.h"
 
 #include <QCheckBox>
 #include <QComboBox>

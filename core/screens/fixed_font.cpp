@@ -1,4 +1,4 @@
-#include "fixed_font.h"
+#include "core/screens/fixed_font.h"
 
 #include <QFontMetrics>
 #include <QStringList>

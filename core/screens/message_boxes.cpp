@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "core/screens/message_boxes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "core/screens/placement.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "program_values.h"
+#include "core/screens/program_values.h"
 
 namespace {
 ProgramValues values;

@@ -1,4 +1,4 @@
-#include "sub_TextSentaku.h"
+#include "core/screens/sub_TextSentaku.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "frmAreaCoordCnge_Keisan2.h"
+#include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
 
-#include "controls.h"
-#include "fun_Dbl_Format.h"
-#include "message_boxes.h"
-#include "sub_BL_XY.h"
-#include "sub_XY_BL.h"
-#include "zone_list.h"
+#include "core/screens/controls.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/screens/message_boxes.h"
+#include "geodesy/sub_BL_XY.h"
+#include "geodesy/sub_XY_BL.h"
+#include "geodesy/screens/zone_list.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // to those of another, through latitude and longitude. The two zones belong to
 // this screen; the program's current zone is neither read nor changed.
 
-#include "calc_screen.h"
+#include "core/screens/calc_screen.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,14 +1,14 @@
-#include "frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmBL_XY_Keisan2.h"
 
-#include "angle_text.h"
-#include "controls.h"
-#include "fun_Dbl_Format.h"
-#include "option_click.h"
-#include "program_values.h"
-#include "sub_BL_XY.h"
-#include "sub_Hr.h"
-#include "sub_XY_BL.h"
-#include "zone_list.h"
+#include "core/angle_text.h"
+#include "core/screens/controls.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/screens/option_click.h"
+#include "core/screens/program_values.h"
+#include "geodesy/sub_BL_XY.h"
+#include "core/sub_Hr.h"
+#include "geodesy/sub_XY_BL.h"
+#include "geodesy/screens/zone_list.h"
 
 #include <QComboBox>
 #include <QGridLayout>

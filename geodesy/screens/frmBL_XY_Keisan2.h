@@ -3,7 +3,7 @@
 // rectangular coordinates of the current zone or back, with the direction
 // angle of true north and the point scale factor.
 
-#include "calc_screen.h"
+#include "core/screens/calc_screen.h"
 
 class QComboBox;
 class QLabel;

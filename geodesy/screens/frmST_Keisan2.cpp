@@ -1,13 +1,13 @@
-#include "frmST_Keisan2.h"
+#include "geodesy/screens/frmST_Keisan2.h"
 
-#include "angle_text.h"
-#include "checked_math.h"
-#include "controls.h"
-#include "fun_Dbl_Format.h"
-#include "program_values.h"
-#include "sub_Gyaku.h"
-#include "sub_ST_Hosei.h"
-#include "zone_list.h"
+#include "core/angle_text.h"
+#include "core/checked_math.h"
+#include "core/screens/controls.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/screens/program_values.h"
+#include "core/sub_Gyaku.h"
+#include "geodesy/sub_ST_Hosei.h"
+#include "geodesy/screens/zone_list.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // current zone, the distance on the ellipsoid, and the direction angles at both
 // ends corrected from chord to arc.
 
-#include "calc_screen.h"
+#include "core/screens/calc_screen.h"
 
 class QComboBox;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "zone_list.h"
+#include "geodesy/screens/zone_list.h"
 
-#include "angle_text.h"
-#include "calc_screen.h"
-#include "checked_math.h"
-#include "field_number.h"
-#include "sub_Genten.h"
+#include "core/angle_text.h"
+#include "core/screens/calc_screen.h"
+#include "core/checked_math.h"
+#include "core/field_number.h"
+#include "geodesy/sub_Genten.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "screen_fixture.h"
-#include "frmGyakuTrvST2.h"
-#include "program_values.h"
+#include "tests/support/screen_fixture.h"
+#include "cogo/screens/frmGyakuTrvST2.h"
+#include "core/screens/program_values.h"
 
 #include <QApplication>
 #include <QGroupBox>

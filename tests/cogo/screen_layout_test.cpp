@@ -1,9 +1,9 @@
 // Each screen fits the window the main window gives it, with the program's
 // font, and shows its widest results without clipping them.
 
-#include "frmGyakuTrvST2.h"
-#include "frmOpenTrv2.h"
-#include "screen_layout.h"
+#include "cogo/screens/frmGyakuTrvST2.h"
+#include "cogo/screens/frmOpenTrv2.h"
+#include "tests/support/screen_layout.h"
 
 namespace {
 

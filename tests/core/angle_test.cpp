@@ -1,12 +1,12 @@
-#include "runtime_error.h"
-#include "sub_ArcCos.h"
-#include "sub_ArcSin.h"
-#include "sub_Deg_Rad.h"
-#include "sub_Hms.h"
-#include "sub_HmsCut.h"
-#include "sub_Hr.h"
-#include "sub_Rad_Deg.h"
-#include "sub_Str_Hms.h"
+#include "core/runtime_error.h"
+#include "core/sub_ArcCos.h"
+#include "core/sub_ArcSin.h"
+#include "core/sub_Deg_Rad.h"
+#include "core/sub_Hms.h"
+#include "core/sub_HmsCut.h"
+#include "core/sub_Hr.h"
+#include "core/sub_Rad_Deg.h"
+#include "core/sub_Str_Hms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "angle_text.h"
+#include "core/angle_text.h"
 
 #include <gtest/gtest.h>
 

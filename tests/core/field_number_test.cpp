@@ -1,5 +1,5 @@
-#include "field_number.h"
-#include "runtime_error.h"
+#include "core/field_number.h"
+#include "core/runtime_error.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "display_width.h"
-#include "fun_Dbl_Format.h"
-#include "fun_Dbl_Format2.h"
-#include "fun_Str_Format.h"
-#include "runtime_error.h"
-#include "sub_Marume.h"
+#include "core/display_width.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/fun_Dbl_Format2.h"
+#include "core/fun_Str_Format.h"
+#include "core/runtime_error.h"
+#include "core/sub_Marume.h"
 
 #include <gtest/gtest.h>
 

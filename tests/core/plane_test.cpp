@@ -1,9 +1,9 @@
-#include "angle_text.h"
-#include "runtime_error.h"
-#include "sub_Gyaku.h"
-#include "sub_Kouten_2.h"
-#include "sub_Kouten_4.h"
-#include "sub_Str_Hms.h"
+#include "core/angle_text.h"
+#include "core/runtime_error.h"
+#include "core/sub_Gyaku.h"
+#include "core/sub_Kouten_2.h"
+#include "core/sub_Kouten_4.h"
+#include "core/sub_Str_Hms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Each error number is raised where the arithmetic faults, also in the
 // optimised build (IEEE arithmetic itself would carry on with inf or NaN).
-#include "checked_math.h"
-#include "field_number.h"
-#include "runtime_error.h"
-#include "sub_ArcSin.h"
-#include "sub_Hr.h"
+#include "core/checked_math.h"
+#include "core/field_number.h"
+#include "core/runtime_error.h"
+#include "core/sub_ArcSin.h"
+#include "core/sub_Hr.h"
 
 #include <functional>
 #include <gtest/gtest.h>

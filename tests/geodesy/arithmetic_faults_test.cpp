@@ -1,12 +1,12 @@
 // Values beyond the double range stop with overflow (6) instead of carrying an
 // infinity or a NaN into the results, also in the optimised build.
-#include "runtime_error.h"
-#include "sub_BL_XY.h"
-#include "sub_Bessel.h"
-#include "sub_IdoSigo.h"
-#include "sub_ST_Hosei.h"
-#include "sub_SigoIdo.h"
-#include "sub_XY_BL.h"
+#include "core/runtime_error.h"
+#include "geodesy/sub_BL_XY.h"
+#include "geodesy/sub_Bessel.h"
+#include "geodesy/sub_IdoSigo.h"
+#include "geodesy/sub_ST_Hosei.h"
+#include "geodesy/sub_SigoIdo.h"
+#include "geodesy/sub_XY_BL.h"
 
 #include <chrono>
 #include <functional>

@@ -1,8 +1,8 @@
 // The GRS80 constants and radii, and the zone origins of the special zone numbers.
 // The origins of zones 1 to 19 are checked against the published list in
 // projection_oracle_test.cpp.
-#include "sub_Bessel.h"
-#include "sub_Genten.h"
+#include "geodesy/sub_Bessel.h"
+#include "geodesy/sub_Genten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Meridian arc and footpoint latitude.
-#include "constants.h"
-#include "sub_Genten.h"
-#include "sub_IdoSigo.h"
-#include "sub_SigoIdo.h"
+#include "core/constants.h"
+#include "geodesy/sub_Genten.h"
+#include "geodesy/sub_IdoSigo.h"
+#include "geodesy/sub_SigoIdo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The projection against GeographicLib's exact transverse Mercator (Lee's elliptic
 // function method, accurate to nanometres) on a grid in every zone of the plane
 // rectangular coordinate system, within 2° of its origin and central meridian.
-#include "sub_BL_XY.h"
-#include "sub_Genten.h"
-#include "sub_XY_BL.h"
+#include "geodesy/sub_BL_XY.h"
+#include "geodesy/sub_Genten.h"
+#include "geodesy/sub_XY_BL.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Plane rectangular projection: reference points, the exact values on the central
 // meridian and at the origin, and the arbitrary system.
-#include "sub_BL_XY.h"
-#include "sub_XY_BL.h"
+#include "geodesy/sub_BL_XY.h"
+#include "geodesy/sub_XY_BL.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

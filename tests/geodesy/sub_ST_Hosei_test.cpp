@@ -1,5 +1,5 @@
 // Arc-to-chord corrections and line scale factor.
-#include "sub_ST_Hosei.h"
+#include "geodesy/sub_ST_Hosei.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "MDIDAVURedav.h"
-#include "bas_DAVURedavFormSentaku.h"
-#include "bas_ZORERoderidHelp.h"
-#include "catalogue.h"
-#include "placement.h"
-#include "program_values.h"
-#include "screen_fixture.h"
+#include "shell/MDIDAVURedav.h"
+#include "shell/bas_DAVURedavFormSentaku.h"
+#include "shell/bas_ZORERoderidHelp.h"
+#include "shell/catalogue.h"
+#include "core/screens/placement.h"
+#include "core/screens/program_values.h"
+#include "tests/support/screen_fixture.h"
 
 #include <QAction>
 #include <QApplication>

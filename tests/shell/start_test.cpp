@@ -1,5 +1,5 @@
-#include "frmDAVURedavStart.h"
-#include "screen_fixture.h"
+#include "shell/frmDAVURedavStart.h"
+#include "tests/support/screen_fixture.h"
 
 #include <QLabel>
 

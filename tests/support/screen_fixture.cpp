@@ -1,6 +1,6 @@
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
-#include "program_values.h"
+#include "core/screens/program_values.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // temporary folder for the settings file, and a watchdog that fails a test on
 // an unexpected modal dialog instead of hanging.
 
-#include "message_boxes.h"
+#include "core/screens/message_boxes.h"
 
 #include <QLineEdit>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "screen_layout.h"
+#include "tests/support/screen_layout.h"
 
-#include "fixed_font.h"
+#include "core/screens/fixed_font.h"
 
 #include <QLineEdit>
 

@@ -3,8 +3,8 @@
 // window gives it, with the program's font, checked for clipped controls and
 // texts.
 
-#include "placement.h"
-#include "screen_fixture.h"
+#include "core/screens/placement.h"
+#include "tests/support/screen_fixture.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,11 +1,11 @@
-#include "bas_DAVURedav.h"
-#include "calc_screen.h"
-#include "checked_math.h"
-#include "controls.h"
-#include "fixed_font.h"
-#include "placement.h"
-#include "program_values.h"
-#include "screen_fixture.h"
+#include "core/screens/bas_DAVURedav.h"
+#include "core/screens/calc_screen.h"
+#include "core/checked_math.h"
+#include "core/screens/controls.h"
+#include "core/screens/fixed_font.h"
+#include "core/screens/placement.h"
+#include "core/screens/program_values.h"
+#include "tests/support/screen_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>

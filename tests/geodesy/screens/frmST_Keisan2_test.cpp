@@ -1,7 +1,7 @@
-#include "frmST_Keisan2.h"
-#include "program_values.h"
-#include "screen_fixture.h"
-#include "zone_list_driver.h"
+#include "geodesy/screens/frmST_Keisan2.h"
+#include "core/screens/program_values.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/geodesy/screens/zone_list_driver.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // Each screen fits the window the main window gives it, with the program's
 // font, and shows its widest results without clipping them.
 
-#include "frmAreaCoordCnge_Keisan2.h"
-#include "frmBL_XY_Keisan2.h"
-#include "frmST_Keisan2.h"
-#include "program_values.h"
-#include "screen_layout.h"
-#include "zone_list_driver.h"
+#include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
+#include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmST_Keisan2.h"
+#include "core/screens/program_values.h"
+#include "tests/support/screen_layout.h"
+#include "tests/geodesy/screens/zone_list_driver.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The program's zone is one value for the latitude/longitude screen and the
 // plane distance screen: the last zone chosen on either holds for both.
 
-#include "frmBL_XY_Keisan2.h"
-#include "frmST_Keisan2.h"
-#include "program_values.h"
-#include "screen_fixture.h"
-#include "zone_list_driver.h"
+#include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmST_Keisan2.h"
+#include "core/screens/program_values.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/geodesy/screens/zone_list_driver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zone_list_driver.h"
+#include "tests/geodesy/screens/zone_list_driver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
