@@ -6,7 +6,8 @@
 #include "shell/frmDAVURedavVersion.h"
 #include "core/screens/message_boxes.h"
 #include "shell/pictures.h"
-#include "core/screens/placement.h"
+#include "core/screens/window_registry.h"
+#include "shell/program_windows.h"
 #include "core/screens/program_values.h"
 
 #include <QCloseEvent>
@@ -20,34 +21,6 @@ using namespace bas_DAVURedavFormSentaku;
 
 namespace {
 
-struct MenuItem {
-    const char* name;
-    const char* caption;
-    int16_t number;
-};
-
-// The calculations of the menu, with their catalogue numbers.
-constexpr MenuItem kMenuItems[] = {
-    {"KouteiHosei", "高低角補正計算", 1},
-    {"ST_Keisan", "座標による距離・方向角の計算", 2},
-    {"SA_Keisan", "経緯度による距離・方位角の計算", 3},
-    {"BL_XY", "ＢＬ ←→ ＸＹ変換", 4},
-    {"BL_Mesh", "ＢＬ ←→ メッシュコード変換", 5},
-    {"BLH_XYZ", "ＢＬＨ ←→ 地心直交座標変換", 6},
-    {"OpenTrv", "オープントラバース座標計算", 8},
-    {"Verticai", "高低計算", 9},
-    {"RD_Youso", "中心線の要素", 12},
-    {"RD_Tyukan", "中心線 中間点の計算", 13},
-    {"RD_Suisen", "中心線に垂線を下ろす", 14},
-    {"RD_CloKouten", "クロソイド曲線の交点計算", 15},
-    {"JyuudanPlan", "縦断測量 計画高の計算", 17},
-    {"Area", "座標面積計算", 18},
-    {"LevelKeisan", "器高式レベル計算", 19},
-    {"Sankaku", "三角形の解法", 20},
-    {"CompSlope", "合成勾配の計算", 21},
-    {"BackTrv", "後方交会法 座標計算", 22},
-};
-
 // 0x00BBGGRR as a colour, and back.
 QColor toColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 uint32_t toBgr(const QColor& c)
@@ -56,25 +29,23 @@ uint32_t toBgr(const QColor& c)
         | static_cast<uint32_t>(c.blue()) << 16;
 }
 
-void showDesigned(QMdiArea* area, QWidget* window)
-{
-    showPlaced(area, window, *designPlacement(window->objectName()));
-}
 
 } // namespace
 
 MDIDAVURedav::MDIDAVURedav(const QString& settingsFolder, QWidget* parent)
     : QMainWindow(parent), settings_(settingsFolder), area_(new QMdiArea(this)), CommonDialog1(new QColorDialog(this))
 {
-    setObjectName("MDIDAVURedav");
-    setWindowTitle("測量計算ｿﾌﾄDAVURedav");
+    addProgramWindows();
+    const WindowRow& row = *windowRow("MDIDAVURedav");
+    setObjectName(row.name);
+    setWindowTitle(QString::fromUtf8(row.caption));
     area_->setObjectName("MDIArea");
     setCentralWidget(area_);
     CommonDialog1->setObjectName("CommonDialog1");
     createMenus();
     createToolbars();
 
-    setGeometry(toPixels({4100, 2300, 7200, 3400}, this));
+    setGeometry(toPixels(*row.placement, this));
     setWindowState(Qt::WindowMaximized);
 
     const Settings settings = settings_.load();
@@ -88,10 +59,13 @@ void MDIDAVURedav::createMenus()
 {
     QMenu* menu = menuBar()->addMenu("メニュー");
     menu->setObjectName("Menu");
-    for (const MenuItem& item : kMenuItems) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(item.name);
-        const int16_t n = item.number;
+    // The calculations that have a menu item, in catalogue order.
+    for (const WindowRow& row : windowRegistry()) {
+        if (row.catalogue == 0 || !row.menuItem)
+            continue;
+        QAction* action = menu->addAction(QString::fromUtf8(row.menuText));
+        action->setObjectName(row.menuItem);
+        const int16_t n = row.catalogue;
         connect(action, &QAction::triggered, this, [this, n] { chooseCalculation(n); });
     }
     menu->addSeparator();
@@ -139,13 +113,12 @@ void MDIDAVURedav::createToolbars()
 void MDIDAVURedav::ShowCatalogue()
 {
     if (!bringForward(area_, "frmDAVURedavMenu"))
-        showDesigned(area_, new frmDAVURedavMenu(area_));
+        showPlaced(area_, new frmDAVURedavMenu(area_), *windowRow("frmDAVURedavMenu")->placement);
 }
 
 void MDIDAVURedav::chooseCalculation(int16_t n)
 {
-    if (QMdiSubWindow* catalogueWindow = findWindow(area_, "frmDAVURedavMenu"))
-        catalogueWindow->close();
+    closeWindow(area_, "frmDAVURedavMenu");
     AllClose(area_);
     FormSentaku(area_, n);
 }
@@ -174,8 +147,7 @@ void MDIDAVURedav::Toolbar4_Click()
 
 void MDIDAVURedav::Version_Click()
 {
-    if (!bringForward(area_, "frmDAVURedavVersion"))
-        showDesigned(area_, new frmDAVURedavVersion);
+    openWindow(area_, "frmDAVURedavVersion");
 }
 
 void MDIDAVURedav::closeEvent(QCloseEvent* event)

@@ -2,7 +2,7 @@
 
 #include "shell/bas_DAVURedavFormSentaku.h"
 #include "core/screens/calc_screen.h"
-#include "shell/catalogue.h"
+#include "core/screens/window_registry.h"
 #include "core/screens/controls.h"
 
 #include <QGroupBox>
@@ -21,8 +21,8 @@ frmDAVURedavMenu::frmDAVURedavMenu(QMdiArea* area, QWidget* parent) : QWidget(pa
 
     auto* frame = controls::frame(this, "計算の種類", "Frame1");
     List1 = controls::list(frame, "List1");
-    for (const CatalogueEntry& entry : catalogue())
-        List1->addItem(entry.text);
+    for (int n = 1; const WindowRow* row = catalogueRow(n); ++n)
+        List1->addItem(QString::fromUtf8(row->catalogueText));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(4, 4, 4, 4);
     frameLayout->addWidget(List1);
@@ -37,8 +37,8 @@ frmDAVURedavMenu::frmDAVURedavMenu(QMdiArea* area, QWidget* parent) : QWidget(pa
     // entry already selected opens it again once its window has been closed.
     connect(List1, &QListWidget::currentRowChanged, this, &frmDAVURedavMenu::List1_Click);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const CatalogueEntry* entry = catalogueEntry(List1->row(item) + 1);
-        if (entry && !findWindow(area_, entry->window))
+        const WindowRow* row = catalogueRow(List1->row(item) + 1);
+        if (row && !findWindow(area_, row->name))
             List1_Click();
     });
     connect(cmdEnd, &QPushButton::clicked, this, &frmDAVURedavMenu::cmdEnd_Click);

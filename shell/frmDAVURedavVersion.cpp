@@ -2,6 +2,7 @@
 
 #include "shell/bas_ZORERoderidHelp.h"
 #include "core/screens/calc_screen.h"
+#include "core/screens/window_registry.h"
 #include "core/screens/controls.h"
 #include "shell/pictures.h"
 

@@ -6,56 +6,38 @@
 
 #include "core/screens/calc_screen.h"
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <memory>
+
+namespace Ui {
+class frmGyakuTrvST2;
+}
 
 class frmGyakuTrvST2 : public CalcScreen {
     Q_OBJECT
 public:
     explicit frmGyakuTrvST2(QWidget* parent = nullptr);
+    ~frmGyakuTrvST2() override;
 
 private:
     enum class Mode { Single = 1, Radial = 2, Continuous = 3 };
-
-    void createControls();
-    void layOut();
-    void connectHandlers();
 
     void Option1_Click();
     void Option2_Click();
     void Option3_Click();
     void Opt3_Click();
     void Opt6_Click();
-    // Enter in txtY2: where the next point is typed depends on the mode.
-    void txtY2_Enter();
+    // Where Enter in txtY2 goes: the next point is typed where the mode says.
+    QWidget* txtY2_Enter() const;
     void txtX1_LostFocus();
     void txtX2_LostFocus();
     void txtY2_LostFocus();
     void cmdNEXT_Click();
     void cmdKitenHenkou_Click();
-    void cmdEnd_Click();
 
     // What every mode button does: the mode, which buttons show, empty fields.
     void startMode(Mode mode);
     void Keisan();
-    void DataClear();
-    void KekkaClear();
 
     Mode mode_ = Mode::Single;
-
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Opt3 = nullptr;
-    QRadioButton* Opt6 = nullptr;
-    QLineEdit* txtX1 = nullptr;
-    QLineEdit* txtY1 = nullptr;
-    QLineEdit* txtX2 = nullptr;
-    QLineEdit* txtY2 = nullptr;
-    QLineEdit* txtPS = nullptr;
-    QLineEdit* txtPT = nullptr;
-    QPushButton* cmdNEXT = nullptr;
-    QPushButton* cmdKitenHenkou = nullptr;
-    QPushButton* cmdEnd = nullptr;
+    std::unique_ptr<Ui::frmGyakuTrvST2> ui;
 };

@@ -2,6 +2,7 @@
 
 #include "core/angle_text.h"
 #include "core/checked_math.h"
+#include "core/runtime_error.h"
 #include "core/screens/controls.h"
 #include "core/fun_Dbl_Format.h"
 #include "cogo/screens/layout_parts.h"

@@ -3,15 +3,63 @@
 #include "core/screens/fixed_font.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace controls {
+
+void applyFormConventions(QWidget* form)
+{
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (const QVariant columns = control->property("columns"); columns.isValid())
+            if (auto* field = qobject_cast<QLineEdit*>(control))
+                setColumns(field, columns.toInt());
+        if (control->property("keepsPlace").toBool()) {
+            QSizePolicy policy = control->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            control->setSizePolicy(policy);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            button->setAutoDefault(true);
+    }
+}
+
+void makeResult(QWidget* control)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->setReadOnly(true);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        text->setReadOnly(true);
+    control->setFont(fixedFont());
+    control->setFocusPolicy(Qt::ClickFocus);
+}
+
+void clear(QWidget* control)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->clear();
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->clearEditText();
+    else if (auto* list = qobject_cast<QListWidget*>(control))
+        list->clear();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        text->clear();
+}
+
+void setColumns(QLineEdit* field, int columns)
+{
+    // The text margins and the frame come on top of the characters themselves.
+    constexpr int kFrame = 10;
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0'))) + kFrame);
+}
+
+// TRANSITIONAL
 namespace {
 template <typename W>
 W* named(W* widget, const char* name)
@@ -71,13 +119,6 @@ QComboBox* editableCombo(QWidget* parent, const char* name)
     combo->setCompleter(nullptr);
     QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     return combo;
-}
-
-void setColumns(QLineEdit* field, int columns)
-{
-    // The text margins and the frame come on top of the characters themselves.
-    constexpr int kFrame = 10;
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0'))) + kFrame);
 }
 
 QListWidget* list(QWidget* parent, const char* name)

@@ -1,6 +1,11 @@
 #pragma once
-// The controls calculation screens are built from, named after the names the
-// screens give them.
+// The conventions the program's forms share, applied to a form built in
+// Designer. A form states them as dynamic properties of its controls:
+//   columns (int)     a field just wide enough for that many single-byte
+//                     characters of its font;
+//   keepsPlace (bool) a control that keeps its room in the layout while it is
+//                     hidden, so that the others stay where they are.
+// Every button clicks on Enter while it has the focus.
 
 #include <QString>
 
@@ -16,6 +21,23 @@ class QWidget;
 
 namespace controls {
 
+// Applies the conventions above to every control of form.
+void applyFormConventions(QWidget* form);
+
+// Makes control a result: a read-only field or list in the fixed-pitch font
+// that takes the focus by a click only, so that its selection is what a copy
+// takes while Tab and Enter pass it by.
+void makeResult(QWidget* control);
+
+// Empties a field, an editable combo box's text or a list.
+void clear(QWidget* control);
+
+// Makes a field just wide enough for columns single-byte characters of its font.
+void setColumns(QLineEdit* field, int columns);
+
+// TRANSITIONAL
+
+
 // An input field.
 QLineEdit* input(QWidget* parent, const char* name);
 // A result field: read-only (its text can still be selected and copied), in the
@@ -30,8 +52,6 @@ QGroupBox* frame(QWidget* parent, const QString& title, const char* name = nullp
 // A zone list that also takes typed text. Only choosing an item from the list
 // (QComboBox::activated) chooses one; typed text stays text.
 QComboBox* editableCombo(QWidget* parent, const char* name);
-// Makes a field just wide enough for columns single-byte characters of its font.
-void setColumns(QLineEdit* field, int columns);
 QListWidget* list(QWidget* parent, const char* name);
 
 } // namespace controls

@@ -1,5 +1,10 @@
 #include "core/screens/message_boxes.h"
 
+#include "core/screens/sub_TextSentaku.h"
+
+#include <QApplication>
+#include <QPointer>
+
 namespace {
 
 class DialogBoxes final : public MessageBoxes {
@@ -23,5 +28,7 @@ void setMessageBoxes(MessageBoxes* boxes) { current = boxes ? boxes : &dialogs; 
 
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     messageBoxes().show(parent, icon, title, text, QMessageBox::Ok);
+    selectIfSelecting(focused);
 }

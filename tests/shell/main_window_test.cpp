@@ -1,8 +1,7 @@
 #include "shell/MDIDAVURedav.h"
 #include "shell/bas_DAVURedavFormSentaku.h"
 #include "shell/bas_ZORERoderidHelp.h"
-#include "shell/catalogue.h"
-#include "core/screens/placement.h"
+#include "core/screens/window_registry.h"
 #include "core/screens/program_values.h"
 #include "tests/support/screen_fixture.h"
 
@@ -76,7 +75,7 @@ TEST_F(MainWindow, CatalogueListsTheTwentyTwoCalculationsInOrder)
     const QListWidget* list = catalogueList();
     ASSERT_EQ(list->count(), 22);
     for (int i = 0; i < list->count(); ++i)
-        EXPECT_EQ(list->item(i)->text(), catalogueEntry(i + 1)->text) << i;
+        EXPECT_EQ(list->item(i)->text(), QString::fromUtf8(catalogueRow(i + 1)->catalogueText)) << i;
     EXPECT_EQ(list->item(7)->text(), "オープントラバース座標計算");
     EXPECT_EQ(list->item(9)->text(), "逆座標（Ｓ・Ｔ）計算");
 }
@@ -103,7 +102,7 @@ TEST_F(MainWindow, MenuItemOpensItsCalculationAndClosesTheCatalogue)
     EXPECT_EQ(openWindows(), QStringList{"frmOpenTrv2"});
     const QMdiSubWindow* sub = findWindow(main->area(), "frmOpenTrv2");
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(sub->geometry(), toPixels(*designPlacement("frmOpenTrv2"), main->area()));
+    EXPECT_EQ(sub->geometry(), toPixels(*windowRow("frmOpenTrv2")->placement, main->area()));
 }
 
 TEST_F(MainWindow, ChoosingAnEntryClosesTheOpenCalculationAndTheVersionWindow)
@@ -230,7 +229,7 @@ TEST_F(MainWindow, CatalogueOpensTheGeodesyScreens)
         EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", e.window}));
         const QMdiSubWindow* sub = findWindow(main->area(), e.window);
         ASSERT_NE(sub, nullptr);
-        EXPECT_EQ(sub->geometry(), toPixels(*designPlacement(e.window), main->area())) << e.window;
+        EXPECT_EQ(sub->geometry(), toPixels(*windowRow(e.window)->placement, main->area())) << e.window;
     }
 }
 

@@ -3,7 +3,7 @@
 // window gives it, with the program's font, checked for clipped controls and
 // texts.
 
-#include "core/screens/placement.h"
+#include "core/screens/window_registry.h"
 #include "tests/support/screen_fixture.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ protected:
     {
         auto* screen = new Screen;
         QMdiSubWindow* sub = area.addSubWindow(screen);
-        sub->setFixedSize(toPixels(*designPlacement(screen->objectName()), &area).size());
+        sub->setFixedSize(toPixels(*windowRow(screen->objectName())->placement, &area).size());
         sub->show();
         area.setActiveSubWindow(sub);
         QApplication::processEvents();

@@ -3,7 +3,6 @@
 #include "core/checked_math.h"
 #include "core/screens/controls.h"
 #include "core/screens/fixed_font.h"
-#include "core/screens/placement.h"
 #include "core/screens/program_values.h"
 #include "tests/support/screen_fixture.h"
 
@@ -230,16 +229,6 @@ TEST(FixedFont, DoubleByteCharactersTakeTwoColumns)
     const QFontMetrics metrics(fixedFont());
     EXPECT_EQ(metrics.horizontalAdvance("測量"), 2 * metrics.horizontalAdvance("00"));
     EXPECT_EQ(metrics.horizontalAdvance(" 45°"), metrics.horizontalAdvance("00000"));
-}
-
-TEST(Placement, TwipsOfTheDesignedWindows)
-{
-    const auto open = designPlacement("frmOpenTrv2");
-    ASSERT_TRUE(open);
-    EXPECT_EQ(open->width, 4710);
-    EXPECT_EQ(open->height, 6450);
-    EXPECT_EQ(designPlacement("frmBackTrv")->top, 500);
-    EXPECT_FALSE(designPlacement("frmNoSuchScreen"));
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers how each plane coordinate window is made.
+void addCogoWindows();

@@ -1,0 +1,50 @@
+#include "core/result_format.h"
+
+#include "core/angle_text.h"
+#include "core/fun_Dbl_Format.h"
+#include "core/sub_Str_Hms.h"
+
+ResultFormat ResultFormat::metres(int16_t width, int16_t decimals, std::string unit)
+{
+    return ResultFormat([=](double v) { return fun_Dbl_Format(v, width, decimals) + unit; });
+}
+
+ResultFormat ResultFormat::scaleFactor()
+{
+    return ResultFormat([](double m) { return fun_Dbl_Format(m, 15, 8); });
+}
+
+ResultFormat ResultFormat::angleSeconds(int16_t decimals, int degWidth)
+{
+    return ResultFormat([=](double degrees) { return angleTextSeconds(degrees, decimals, degWidth); });
+}
+
+ResultFormat ResultFormat::angleSecondsSigned(int16_t decimals, bool zeroIsPlus)
+{
+    return ResultFormat([=](double degrees) {
+        const bool plus = degrees > 0.0 || (zeroIsPlus && degrees == 0.0);
+        return angleTextSecondsSigned(degrees, decimals, plus ? '+' : '-');
+    });
+}
+
+ResultFormat ResultFormat::angleWhole()
+{
+    return ResultFormat([](double degrees) { return angleTextWhole(degrees); });
+}
+
+ResultFormat ResultFormat::anglePlain()
+{
+    return ResultFormat([](double degrees) { return angleTextPlain(degrees); });
+}
+
+ResultFormat ResultFormat::directionColumns(int16_t decimals)
+{
+    if (decimals == 6)
+        return ResultFormat([](double degrees) { return angleColumnsSeconds(degrees, 6); });
+    return ResultFormat([](double degrees) { return "   " + sub_Str_Hms(degrees); });
+}
+
+ResultFormat ResultFormat::dmmss(int16_t width)
+{
+    return ResultFormat([=](double degrees) { return angleTextDmmss(degrees, width); });
+}

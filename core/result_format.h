@@ -1,0 +1,40 @@
+#pragma once
+// The formats in which calculation screens write their results. A screen names
+// the format of each result field; every digit it shows comes from the number
+// texts (fun_Dbl_Format) and angle texts (angle_text.h) through one of these.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class ResultFormat {
+public:
+    // The text of value in this format.
+    std::string operator()(double value) const { return write_(value); }
+
+    // Metres: the grouped number text of width columns with decimals, then the
+    // unit as it stands ("m", " m" or nothing): " 120 209.612 m".
+    static ResultFormat metres(int16_t width, int16_t decimals, std::string unit = {});
+    // A scale factor: 8 decimals in 15 columns, "     1.00003973".
+    static ResultFormat scaleFactor();
+    // Degrees, minutes and seconds with decimals, degrees right-aligned in
+    // degWidth: " 36°52′11.632″".
+    static ResultFormat angleSeconds(int16_t decimals, int degWidth = 3);
+    // The same after a sign: "+" above zero (or from zero on, with zeroIsPlus),
+    // "-" below: "-  0°40′ 9.25″".
+    static ResultFormat angleSecondsSigned(int16_t decimals, bool zeroIsPlus);
+    // Whole seconds, degrees right-aligned in 3: " 36° 0′ 0″".
+    static ResultFormat angleWhole();
+    // Whole seconds as plain digits: "90°0′0″".
+    static ResultFormat anglePlain();
+    // A direction angle in fixed columns without marks: whole seconds in 13
+    // columns with 3 decimals ("     45  0  0"), or seconds with 6 decimals in
+    // 17 ("  45  0  0.000000").
+    static ResultFormat directionColumns(int16_t decimals);
+    // The d.mmss notation to whole seconds in width columns: "270.0000".
+    static ResultFormat dmmss(int16_t width);
+
+private:
+    explicit ResultFormat(std::function<std::string(double)> write) : write_(std::move(write)) {}
+    std::function<std::string(double)> write_;
+};

@@ -1,0 +1,13 @@
+#include "geodesy/screens/geodesy_windows.h"
+
+#include "core/screens/window_registry.h"
+#include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
+#include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmST_Keisan2.h"
+
+void addGeodesyWindows()
+{
+    addWindow<frmST_Keisan2>("frmST_Keisan2");
+    addWindow<frmBL_XY_Keisan2>("frmBL_XY_Keisan2");
+    addWindow<frmAreaCoordCnge_Keisan2>("frmAreaCoordCnge_Keisan2");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers how each geodetic window is made.
+void addGeodesyWindows();

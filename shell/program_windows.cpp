@@ -1,0 +1,17 @@
+#include "shell/program_windows.h"
+
+#include "cogo/screens/cogo_windows.h"
+#include "core/screens/window_registry.h"
+#include "geodesy/screens/geodesy_windows.h"
+#include "shell/frmDAVURedavVersion.h"
+
+void addProgramWindows()
+{
+    static const bool added = [] {
+        addGeodesyWindows();
+        addCogoWindows();
+        addWindow<frmDAVURedavVersion>("frmDAVURedavVersion");
+        return true;
+    }();
+    (void)added;
+}
