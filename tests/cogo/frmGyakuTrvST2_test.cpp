@@ -11,24 +11,16 @@
 
 namespace {
 
-class GyakuTrv : public ScreenTest {
+class GyakuTrv : public ScreenFixture<frmGyakuTrvST2> {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        screen = open<frmGyakuTrvST2>();
-    }
-    QLineEdit* field(const char* name) const { return child(screen, name); }
-    QPushButton* button(const char* name) const { return child<QPushButton>(screen, name); }
-    QStringList inputs() const { return textsOf(screen, {"txtX1", "txtY1", "txtX2", "txtY2"}); }
-    QStringList results() const { return textsOf(screen, {"txtPS", "txtPT"}); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QStringList inputs() const { return texts({"txtX1", "txtY1", "txtX2", "txtY2"}); }
+    QStringList results() const { return texts({"txtPS", "txtPT"}); }
     void enterPoints(const QString& x1, const QString& y1, const QString& x2, const QString& y2)
     {
-        enter({{field("txtX1"), x1}, {field("txtY1"), y1}, {field("txtX2"), x2}, {field("txtY2"), y2}});
+        enterFields({{"txtX1", x1}, {"txtY1", y1}, {"txtX2", x2}, {"txtY2", y2}});
     }
-    void enterSight(const QString& x2, const QString& y2) { enter({{field("txtX2"), x2}, {field("txtY2"), y2}}); }
-
-    frmGyakuTrvST2* screen = nullptr;
+    void enterSight(const QString& x2, const QString& y2) { enterFields({{"txtX2", x2}, {"txtY2", y2}}); }
 };
 
 const QStringList kEmpty2(2, QString());
@@ -36,9 +28,8 @@ const QStringList kEmpty4(4, QString());
 
 TEST_F(GyakuTrv, OpensInSingleModeWithThreeDecimals)
 {
-    screen->close();
     programValues().KeisanKeta = 6;
-    screen = open<frmGyakuTrvST2>();
+    reopen();
     EXPECT_EQ(screen->objectName(), "frmGyakuTrvST2");
     EXPECT_EQ(screen->windowTitle(), "逆座標（Ｓ・Ｔ）計算");
     EXPECT_EQ(programValues().KeisanKeta, 3);

@@ -91,3 +91,39 @@ protected:
 private:
     QTimer watchdog_;
 };
+
+// The fixture of one screen's tests: the screen opened fresh for each test
+// (reopen() opens it again after a program-wide value has been set), and its
+// controls by name.
+template <typename Screen>
+class ScreenFixture : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        screen = open<Screen>();
+    }
+    // Closes the screen and opens a new one.
+    void reopen()
+    {
+        screen->close();
+        screen = open<Screen>();
+    }
+
+    template <typename W = QLineEdit>
+    W* control(const char* name) const
+    {
+        return child<W>(screen, name);
+    }
+    QLineEdit* field(const char* name) const { return child(screen, name); }
+    // The texts of the named fields of the screen, in order.
+    QStringList texts(std::initializer_list<const char*> names) const { return textsOf(screen, names); }
+    // Types each text into the named field of the screen followed by Enter.
+    void enterFields(std::initializer_list<std::pair<const char*, QString>> typed) const
+    {
+        for (const auto& [name, text] : typed)
+            enter({{field(name), text}});
+    }
+
+    Screen* screen = nullptr;
+};
