@@ -14,25 +14,32 @@ const char* const kSec = "″";
 
 struct WholeSplit {
     int16_t d, m, s;
+    bool negative; // the angle shown is below zero, also between -1° and 0°
 };
+
+// The whole degrees of a signed degrees field: "-0" for an angle between -1°
+// and 0°, whose split keeps no sign in its degrees.
+std::string degreesText(int16_t d, bool negative) { return negative && d == 0 ? "-0" : std::to_string(d); }
 
 WholeSplit roundedSplit(double degrees)
 {
     int16_t d = 0, m = 0, dr = 0, mr = 0, sr = 0;
     double s = 0.0;
     sub_Hms(degrees, d, m, s, dr, mr, sr);
-    return {dr, mr, sr};
+    return {dr, mr, sr, degrees < 0.0 && (dr != 0 || mr != 0 || sr != 0)};
 }
 
 struct DecimalSplit {
     int16_t d, m;
     double s;
+    bool negative;
 };
 
 DecimalSplit secondsSplit(double degrees, int16_t n)
 {
     DecimalSplit split{};
     sub_HmsCut(degrees, n, split.d, split.m, split.s);
+    split.negative = degrees < 0.0 && (split.d != 0 || split.m != 0 || split.s != 0.0);
     return split;
 }
 
@@ -47,7 +54,7 @@ std::string rightAligned(std::string_view text, int width)
 {
     const auto w = static_cast<std::size_t>(width);
     if (text.size() >= w)
-        return std::string(text.substr(0, w));
+        return std::string(text);
     return std::string(w - text.size(), ' ') + std::string(text);
 }
 
@@ -56,7 +63,8 @@ std::string rightAligned(int value, int width) { return rightAligned(std::to_str
 std::string angleTextWhole(double degrees, int degWidth)
 {
     const WholeSplit a = roundedSplit(degrees);
-    return rightAligned(a.d, degWidth) + kDeg + rightAligned(a.m, 2) + kMin + rightAligned(a.s, 2) + kSec;
+    return rightAligned(degreesText(a.d, a.negative), degWidth) + kDeg + rightAligned(a.m, 2) + kMin
+        + rightAligned(a.s, 2) + kSec;
 }
 
 std::string angleTextWholeSigned(double degrees)
@@ -69,13 +77,14 @@ std::string angleTextWholeSigned(double degrees)
 std::string angleTextPlain(double degrees)
 {
     const WholeSplit a = roundedSplit(degrees);
-    return std::to_string(a.d) + kDeg + std::to_string(a.m) + kMin + std::to_string(a.s) + kSec;
+    return degreesText(a.d, a.negative) + kDeg + std::to_string(a.m) + kMin + std::to_string(a.s) + kSec;
 }
 
 std::string angleTextSeconds(double degrees, int16_t n, int degWidth)
 {
     const DecimalSplit a = secondsSplit(degrees, n);
-    return rightAligned(a.d, degWidth) + kDeg + rightAligned(a.m, 2) + kMin + secondsText(a.s, n) + kSec;
+    return rightAligned(degreesText(a.d, a.negative), degWidth) + kDeg + rightAligned(a.m, 2) + kMin
+        + secondsText(a.s, n) + kSec;
 }
 
 std::string angleTextSecondsSigned(double degrees, int16_t n, char sign)
@@ -87,7 +96,8 @@ std::string angleTextSecondsSigned(double degrees, int16_t n, char sign)
 std::string angleColumnsSeconds(double degrees, int16_t n)
 {
     const DecimalSplit a = secondsSplit(degrees, n);
-    return rightAligned(a.d, 4) + rightAligned(a.m, 3) + fun_Dbl_Format(a.s, static_cast<int16_t>(n + 4), n);
+    return rightAligned(degreesText(a.d, a.negative), 4) + rightAligned(a.m, 3)
+        + fun_Dbl_Format(a.s, static_cast<int16_t>(n + 4), n);
 }
 
 std::string angleTextDmmss(double degrees, int16_t width)

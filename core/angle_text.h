@@ -1,14 +1,15 @@
 #pragma once
 // Angle texts with the marks °, ′ and ″, and the fixed-column angle texts, in
 // every form the screens show. Screens build no angle text by hand: they pick
-// one of these.
+// one of these. Signed degrees keep the sign of the whole angle: -0.5° is
+// "-0°30′0″". A degrees field grows rather than lose a digit.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// text padded on the left with blanks to width characters; a longer text keeps
-// only its leftmost width characters. The integer form pads the plain decimal
+// text padded on the left with blanks to width characters; a longer text stays
+// whole, so that no digit is lost. The integer form pads the plain decimal
 // digits (a "-" in front of negatives).
 std::string rightAligned(std::string_view text, int width);
 std::string rightAligned(int value, int width);

@@ -125,6 +125,8 @@ TEST(sub_Str_Hms, FixedColumns)
     EXPECT_EQ(sub_Str_Hms(123 + 4 / 60.0 + 5 / 3600.0), " 123  4  5");
     EXPECT_EQ(sub_Str_Hms(-0.5), "  -0 30  0");
     EXPECT_EQ(sub_Str_Hms(45.0), "  45  0  0");
+    // The columns are fixed: wider degrees keep their leftmost characters.
+    EXPECT_EQ(sub_Str_Hms(-10360.0), "-100  0  0");
     EXPECT_EQ(sub_Str_Hms(359.9999999), "   0  0  0");
 }
 

@@ -30,14 +30,23 @@ TEST(AngleText, EveryForm)
         {"d.mmss rounds to whole seconds", angleTextDmmss(dms(35, 4, 59.6), 9), "  35.0500"},
         {"d.mmss of seconds", angleTextDmmss(dms(35, 4, 23), 9), "  35.0423"},
         {"d.mmss wraps 360° to 0", angleTextDmmss(dms(359, 59, 59.6), 9), "   0.0000"},
+        // Between -1° and 0° the degrees kept no sign: -0°30′ showed as 0°30′.
+        {"plain between -1° and 0°", angleTextPlain(-0.5), "-0°30′0″"},
+        {"whole between -1° and 0°", angleTextWhole(-dms(0, 0, 15)), " -0° 0′15″"},
+        {"seconds between -1° and 0°", angleTextSeconds(-dms(0, 40, 9.25), 2), " -0°40′ 9.25″"},
+        {"columns between -1° and 0°", angleColumnsSeconds(-0.25, 6), "  -0 15  0.000000"},
+        {"a negative angle that rounds to zero has no sign", angleTextPlain(-1e-9), "0°0′0″"},
+        // A degrees field narrower than its text lost the last digit: -108° showed as -10°.
+        {"wide degrees grow", angleTextSeconds(-dms(108, 2, 17.28771), 5), "-108° 2′17.28771″"},
+        {"wide signed degrees grow", angleTextSecondsSigned(dms(127, 0, 0), 2, '+'), "+127° 0′ 0.00″"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
-TEST(AngleText, RightAlignedKeepsTheLeftEndOfALongText)
+TEST(AngleText, RightAlignedKeepsALongTextWhole)
 {
-    EXPECT_EQ(rightAligned("12345", 3), "123");
+    EXPECT_EQ(rightAligned("12345", 3), "12345");
     EXPECT_EQ(rightAligned(-7, 3), " -7");
 }
 

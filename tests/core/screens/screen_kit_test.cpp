@@ -7,6 +7,7 @@
 #include "tests/support/screen_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFontMetrics>
@@ -16,44 +17,41 @@
 
 namespace {
 
-// A screen of two fields: Enter in the first moves to the second; leaving
-// either rewrites it; leaving the second divides the first by it.
+// A screen of two fields and a result: Enter in the first moves to the
+// second; leaving either rewrites it; leaving the second divides the first by
+// it, and a failed division empties the result and returns to the first field.
 class TwoFieldScreen : public CalcScreen {
 public:
-    TwoFieldScreen() : CalcScreen("frmTwoFields", "two fields")
+    TwoFieldScreen()
     {
+        setObjectName("frmTwoFields");
         auto* layout = new QVBoxLayout(this);
-        txtA = controls::input(this, "txtA");
-        txtB = controls::input(this, "txtB");
-        txtQ = controls::result(this, "txtQ");
-        cmdGo = controls::button(this, "cmdGo", "go");
-        for (QWidget* w : {static_cast<QWidget*>(txtA), static_cast<QWidget*>(txtB), static_cast<QWidget*>(txtQ),
-                           static_cast<QWidget*>(cmdGo)})
+        for (QWidget* w : std::initializer_list<QWidget*>{txtA, txtB, txtQ, cmdGo})
             layout->addWidget(w);
-        setFieldHandlers(txtA, {[this] { txtB->setFocus(); }, [this] { rewriteAsNumber(txtA); }});
-        setFieldHandlers(txtB, {[this] { txtA->setFocus(); },
-                                [this] {
-                                    rewriteAsNumber(txtB);
-                                    Keisan();
-                                }});
+        txtA->setObjectName("txtA");
+        txtB->setObjectName("txtB");
+        txtQ->setObjectName("txtQ");
+        setBehaviour({{txtA, txtB}, {txtB, txtA, [this] {
+                                          rewriteAsNumber(txtB);
+                                          Keisan();
+                                      }}},
+                     {txtQ});
         connect(cmdGo, &QPushButton::clicked, this, [this] { ++clicks; });
     }
 
     void Keisan()
     {
         ++computations;
-        if (!guarded([this] { txtQ->setText(QString::number(checked::div(fieldValue(txtA), fieldValue(txtB)))); })) {
-            errFlagAfterDialog = programValues().ErrFlag;
-            programValues().ErrFlag = 0;
-            txtQ->clear();
-        }
+        compute([this] { writeResult(txtQ, checked::div(fieldValue(txtA), fieldValue(txtB)), ResultFormat::metres(8, 3)); },
+                {.resetErrFlag = true, .clearResults = true, .focus = txtA});
     }
 
-    QLineEdit *txtA, *txtB, *txtQ;
-    QPushButton* cmdGo;
+    QLineEdit* txtA = new QLineEdit(this);
+    QLineEdit* txtB = new QLineEdit(this);
+    QLineEdit* txtQ = new QLineEdit(this);
+    QPushButton* cmdGo = new QPushButton("go", this);
     int computations = 0;
     int clicks = 0;
-    int errFlagAfterDialog = 0;
 };
 
 class ScreenKit : public ScreenTest {
@@ -107,14 +105,60 @@ TEST_F(ScreenKit, ClickingIntoAFieldSelectsItsTextOnceThePressIsHandled)
     EXPECT_EQ(screen->txtB->selectedText(), "123.45");
 }
 
-// A click into a result took the focus and ran the leave handler of the field,
-// which on several screens empties that very result.
-TEST_F(ScreenKit, ClickingAResultDoesNotLeaveTheField)
+// A click into a result used to leave the input field (running its leave
+// handler, which may empty that very result), and Ctrl+C then copied the input
+// field that kept the focus. The result takes the focus, the input field is
+// left only when the focus goes on to another control, and coming back to it
+// runs nothing.
+TEST_F(ScreenKit, AClickedResultIsCopiedAndTheFieldIsLeftOnlyForAnotherControl)
 {
+    enter({{screen->txtA, "10"}, {screen->txtB, "8"}});
+    ASSERT_EQ(screen->txtQ->text(), "   1.250");
     type(screen->txtB, "4");
+    QApplication::processEvents();
+    screen->txtB->deselect();
     QTest::mouseClick(screen->txtQ, Qt::LeftButton);
-    EXPECT_TRUE(screen->txtB->hasFocus());
-    EXPECT_EQ(screen->computations, 0);
+    EXPECT_TRUE(screen->txtQ->hasFocus());
+    EXPECT_EQ(screen->computations, 1) << "the click left txtB";
+    screen->txtQ->selectAll();
+    QTest::keyClick(screen->txtQ, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "   1.250");
+    QTest::keyClicks(screen->txtQ, "9");
+    EXPECT_EQ(screen->txtQ->text(), "   1.250") << "a result takes no typing";
+    EXPECT_EQ(screen->txtB->text(), "4");
+
+    // Back to txtB: no leave, no selection of its text.
+    QTest::mouseClick(screen->txtB, Qt::LeftButton, {}, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(screen->computations, 1);
+    EXPECT_TRUE(screen->txtB->selectedText().isEmpty());
+
+    // Through the result on to another field: txtB is left once, there.
+    QTest::mouseClick(screen->txtQ, Qt::LeftButton);
+    EXPECT_EQ(screen->computations, 1);
+    focusTo(screen->txtA);
+    EXPECT_EQ(screen->computations, 2);
+    EXPECT_EQ(screen->txtQ->text(), "   2.500");
+}
+
+TEST_F(ScreenKit, ResultsAreReadOnlyInTheFixedFontAndPassedByEnter)
+{
+    EXPECT_TRUE(screen->txtQ->isReadOnly());
+    EXPECT_EQ(screen->txtQ->font().family(), fixedFont().family());
+    EXPECT_EQ(screen->txtQ->focusPolicy(), Qt::ClickFocus);
+}
+
+// After a message box the field that has the focus again has its whole text
+// selected: typing used to append to the value that failed ("1E+3005").
+TEST_F(ScreenKit, TheFieldIsSelectedAgainAfterAMessage)
+{
+    type(screen->txtA, "1E+300");
+    type(screen->txtB, "1E-300");
+    focusTo(screen->txtA); // 1E+300 / 1E-300 overflows; the policy returns to txtA
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    reactivate(screen);
+    EXPECT_TRUE(screen->txtA->hasFocus());
+    EXPECT_EQ(screen->txtA->selectedText(), "1E+300");
 }
 
 TEST_F(ScreenKit, EnterOnAFocusedButtonClicksIt)
@@ -136,8 +180,27 @@ TEST_F(ScreenKit, ErrorDialogDuringLeaveDoesNotReenterTheComputation)
     EXPECT_EQ(box.title, "ｴﾗｰ");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.text, "ｴﾗｰ番号  11  ｴﾗｰが発生しました。\r\n\r\n0 で除算しました。");
-    EXPECT_EQ(screen->errFlagAfterDialog, 1);
+    // The policy of the procedure: ErrFlag back to 0, results emptied, the
+    // focus on the first field.
+    EXPECT_EQ(programValues().ErrFlag, 0);
+    EXPECT_EQ(screen->txtQ->text(), "");
     EXPECT_TRUE(screen->txtA->hasFocus());
+}
+
+// The fixed message of a procedure replaces the shared error dialog.
+TEST_F(ScreenKit, AProcedureMayShowAFixedMessageInstead)
+{
+    struct Screen : CalcScreen {
+        bool run()
+        {
+            return compute([] { checked::div(1.0, 0.0); },
+                           {.instead = AfterError::Message{QMessageBox::Critical, "エラー", "入力データ　？"}});
+        }
+    } fixed;
+    EXPECT_FALSE(fixed.run());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "入力データ　？");
+    EXPECT_EQ(programValues().ErrFlag, 0) << "the shared dialog did not run";
 }
 
 // A fault outside a guarded computation (the rewrite of a number beyond the
