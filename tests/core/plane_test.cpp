@@ -65,6 +65,14 @@ TEST(sub_Kouten_2, PointAndDirectionLines)
         {"reversed direction is parallel", 0, 0, 45, 5, 0, 225, false, 0, 0},
         {"both along the Y axis", 0, 0, 90, 5, 5, 270, false, 0, 0},
         {"a true meeting at the origin", 5, 0, 180, 0, 5, 270, true, 0, 0},
+        // Fault: only 90 and 270 themselves were taken as the Y axis; -90 and 450 lost digits in the tangent.
+        {"-90 and 450 along the Y axis", 100000, 20000, -90, 90000, 20005, 450, false, 0, 0},
+        {"-90 against north", 100000.5, 20000, -90, 90000, 19999.25, 0, true, 100000.5, 19999.25},
+        // Fault: lines 1e-10 degrees apart were parallel at 45 degrees but met 5.7e12 m away at 90.
+        {"1e-10 degrees apart at 45", 0, 0, 45, 10, 0, 45.0000000001, false, 0, 0},
+        {"1e-10 degrees apart at 90", 0, 0, 90, 10, 0, 90.0000000001, false, 0, 0},
+        {"zone coordinates", -123456.789, 45678.901, 30, -123000.5, 46000.25, 300, true,
+         -122975.42405125964, 45956.817182733699},
     };
     for (const auto& c : cases) {
         double X = -1, Y = -1;
@@ -92,6 +100,17 @@ TEST(sub_Kouten_4, TwoPointLines)
         {"CD along the Y axis", 0, 0, 10, 10, 4, -3, 4, 8, true, 4, 4},
         {"AB along the Y axis", 2, 0, 2, 10, 0, 0, 10, 10, true, 2, 2},
         {"a true meeting at the origin", -1, -1, 1, 1, -1, 1, 1, -1, true, 0, 0},
+        // Fault: the slope form lost the digits of a line nearly along the Y axis (Y 110.000000).
+        {"near the Y axis", 100000, -50000, 100000.001, 150000, 99900, 10, 100100, 210, true, 100000.00025055,
+         110.00025055000222},
+        // Fault: two lines nearly along the Y axis met at 5 555.551.
+        {"both near the Y axis", 100000, -50000, 100000.001, 150000, 100000, 0, 100000.003, 60000, true,
+         100000.00027777778, 5555.555585497768},
+        {"parallel at zone coordinates", -123456.789, 45678.901, -123356.789, 45778.901, -123456.789, 45688.901,
+         -123356.789, 45788.901, false, 0, 0},
+        // Fault: A = B gave a point on CD as if AB were a line along the Y axis.
+        {"A and B coincide", 2, 3, 2, 3, 0, 0, 10, 10, false, 0, 0},
+        {"C and D coincide", 0, 0, 10, 10, 4, -3, 4, -3, false, 0, 0},
     };
     for (const auto& c : cases) {
         double X = -1, Y = -1;
@@ -101,6 +120,14 @@ TEST(sub_Kouten_4, TwoPointLines)
         EXPECT_NEAR(X, c.X, 1e-9) << c.name;
         EXPECT_NEAR(Y, c.Y, 1e-9) << c.name;
     }
+}
+
+TEST(sub_Kouten_4, CoordinatesBeyondTheDoubleRangeOverflow)
+{
+    double X = 0, Y = 0;
+    bool meet = false;
+    EXPECT_THROW(sub_Kouten_4(-1e308, 0, 1e308, 1, 0, 0, 1, 5, X, Y, meet), RuntimeError);
+    EXPECT_THROW(sub_Kouten_4(0, 0, 1, 1, 1e308, 1e308, 1e308, -1e308, X, Y, meet), RuntimeError);
 }
 
 } // namespace
