@@ -7,62 +7,45 @@
 
 #include "core/screens/calc_screen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class frmOpenTrv2;
+}
 
 class frmOpenTrv2 : public CalcScreen {
     Q_OBJECT
 public:
     explicit frmOpenTrv2(QWidget* parent = nullptr);
+    ~frmOpenTrv2() override;
 
 private:
-    void createControls();
-    void layOut();
-    void connectHandlers();
-
     void Option1_Click();
     void Option2_Click();
     void cmdClear_Click();
     void Check1_Click();
     void txtKY_LostFocus();
-    // Enter in txtS.
-    void txtS_Enter();
+    void txtS_KeyPress();
     void txtS_LostFocus();
     void cmdNEXT_Click();
     void cmdNEXT_LostFocus();
-    void cmdEnd_Click();
 
     // The first field of the back-sight: its point when given by coordinates.
     void focusBackSight();
-    void DataClear();
+    void DataClear() override;
     void KansokuClear();
     void BackTKeisan();
     void Keisan();
     void NextJunbi();
 
-    // The last leg computed: its direction (degrees) and its new point rounded
-    // to 3 decimals, carried forward by NextJunbi in continuous mode.
-    double lastT_ = 0.0;
-    double lastX_ = 0.0;
-    double lastY_ = 0.0;
-
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QWidget* fraBackXY = nullptr;
-    QLineEdit* txtBackX = nullptr;
-    QLineEdit* txtBackY = nullptr;
-    QLineEdit* txtBackT = nullptr;
-    QLineEdit* txtKX = nullptr;
-    QLineEdit* txtKY = nullptr;
-    QLineEdit* txtA = nullptr;
-    QLineEdit* txtS = nullptr;
-    QLineEdit* txtPX = nullptr;
-    QLineEdit* txtPY = nullptr;
-    QLineEdit* txtPT = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdNEXT = nullptr;
-    QPushButton* cmdEnd = nullptr;
+    // The leg on screen: its direction (degrees) and its new point rounded to
+    // 3 decimals, carried forward by NextJunbi in continuous mode. Empty until
+    // a leg is computed, and again once its results are emptied or a
+    // computation failed.
+    struct Leg {
+        double T, X, Y;
+    };
+    std::optional<Leg> leg_;
+    std::unique_ptr<Ui::frmOpenTrv2> ui;
 };

@@ -1,6 +1,7 @@
 #include "core/screens/calc_screen.h"
 
 #include "core/field_number.h"
+#include "core/sub_Hr.h"
 #include "core/screens/bas_DAVURedav.h"
 #include "core/screens/controls.h"
 #include "core/screens/message_boxes.h"
@@ -240,5 +241,7 @@ bool CalcScreen::eventFilter(QObject* watched, QEvent* event)
 }
 
 double fieldValue(const QLineEdit* field) { return readFieldNumber(field->text().toStdString()); }
+
+double fieldDegrees(const QLineEdit* field) { return dmmssToDegrees(fieldValue(field)); }
 
 void rewriteAsNumber(QLineEdit* field) { field->setText(qstr(fieldNumberText(fieldValue(field)))); }

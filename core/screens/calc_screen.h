@@ -70,8 +70,8 @@ protected:
     // and then does what the policy says. False after an error.
     bool compute(const std::function<void()>& procedure, const AfterError& policy = {});
 
-    // Writes value into a result field in format; a text an operation has
-    // composed is written as it stands.
+    // Writes value into a field in format (a result, or a value carried into
+    // an input); a text an operation has composed is written as it stands.
     static void writeResult(QLineEdit* field, double value, const ResultFormat& format);
     static void writeResult(QLineEdit* field, const std::string& text);
 
@@ -110,6 +110,9 @@ private:
 
 // The value of a field: the number its text reads as.
 double fieldValue(const QLineEdit* field);
+
+// The angle a field holds in the d.mmss notation, in decimal degrees.
+double fieldDegrees(const QLineEdit* field);
 
 // Rewrites a field's text as the number it reads as, in its shortest decimal
 // form ("007.50" becomes "7.5", "abc" becomes "0").

@@ -16,18 +16,12 @@ namespace {
 
 const char* const kInputs[] = {"txtBackX", "txtBackY", "txtBackT", "txtKX", "txtKY", "txtA", "txtS"};
 
-class OpenTrv : public ScreenTest {
+class OpenTrv : public ScreenFixture<frmOpenTrv2> {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        screen = open<frmOpenTrv2>();
-    }
-    QLineEdit* field(const char* name) const { return child(screen, name); }
-    QStringList backSightAndStation() const { return textsOf(screen, {"txtBackT", "txtKX", "txtKY"}); }
-    QStringList observation() const { return textsOf(screen, {"txtA", "txtS"}); }
+    QStringList backSightAndStation() const { return texts({"txtBackT", "txtKX", "txtKY"}); }
+    QStringList observation() const { return texts({"txtA", "txtS"}); }
     // txtPT, txtPX, txtPY.
-    QStringList results() const { return textsOf(screen, {"txtPT", "txtPX", "txtPY"}); }
+    QStringList results() const { return texts({"txtPT", "txtPX", "txtPY"}); }
     QStringList allFields() const
     {
         QStringList texts;
@@ -55,8 +49,6 @@ protected:
         EXPECT_EQ(boxes.shown[0].buttons, QMessageBox::Ok) << name;
         boxes.shown.clear();
     }
-
-    frmOpenTrv2* screen = nullptr;
 };
 
 const QStringList kNoResults(3, QString());
@@ -64,9 +56,8 @@ const QStringList kNoObservation(2, QString());
 
 TEST_F(OpenTrv, OpensRadialWithTheBackSightAsAnAngle)
 {
-    screen->close();
     programValues().KeisanKeta = 6;
-    screen = open<frmOpenTrv2>();
+    reopen();
     EXPECT_EQ(screen->objectName(), "frmOpenTrv2");
     EXPECT_EQ(screen->windowTitle(), "オープントラバース座標計算");
     EXPECT_EQ(programValues().KeisanKeta, 3);
@@ -118,6 +109,9 @@ TEST_F(OpenTrv, NewPointFromStationBackSightAngleAndDistance)
         {"digit groups, rounding to 3 decimals", "180", "-12345.6785", "0", "0", "1000",
          {"180°0′0″", "  -13 345.679", "        0.000"}},
         {"angles in d.mmss", "10.3030", "0", "0", "20.2930", "0", {"31°0′0″", "        0.000", "        0.000"}},
+        // The direction of -0°30′ lost its sign and showed as 0°30′.
+        {"a direction between -1° and 0°", "0", "0", "0", "-0.3", "100",
+         {"-0°30′0″", "       99.996", "       -0.873"}},
     };
     for (const auto& c : cases) {
         enterLeg(c.backT, c.kx, c.ky, c.a, c.s);
@@ -265,18 +259,33 @@ TEST_F(OpenTrv, RadialNextKeepsStationAndBackSight)
 
 // Leaving 次へ in any way prepares the next observation, even before a point
 // was computed: the continuous mode then carries station 0, 0 and 180°.
-TEST_F(OpenTrv, LeavingNextByOtherMeansAlsoPreparesTheNextObservation)
+// Leaving 次へ before any leg was computed overwrote the typed station with
+// 0, 0 and the back-sight with 180°; after a failed leg it carried the point
+// of the leg before. Only a leg on screen moves the traverse on.
+TEST_F(OpenTrv, LeavingNextCarriesOnlyALegOnScreen)
 {
     click(screen, "Option2");
+    enter({{field("txtBackT"), "10"}, {field("txtKX"), "5"}, {field("txtKY"), "7"}});
     focusTo(child<QPushButton>(screen, "cmdNEXT"));
     focusTo(field("txtKX"));
-    EXPECT_EQ(backSightAndStation(), QStringList({"180.0000", "        0.000", "        0.000"}));
+    EXPECT_EQ(backSightAndStation(), QStringList({"10", "5", "7"}));
     EXPECT_EQ(focused(), "txtA");
 
+    field("txtBackT")->setText("0");
+    field("txtKX")->setText("0");
+    field("txtKY")->setText("0");
     enterObservation("90", "100");
     pressEnter(child<QPushButton>(screen, "cmdNEXT")); // Enter on the button is its click
-    EXPECT_EQ(backSightAndStation(), QStringList({" 90.0000", "        0.000", "     -100.000"}));
+    EXPECT_EQ(backSightAndStation(), QStringList({"270.0000", "        0.000", "      100.000"}));
     EXPECT_EQ(focused(), "txtA");
+
+    enterObservation("90", "1E308"); // the point of this leg overflows
+    expectOneInputDataMessage("overflowing leg");
+    reactivate(screen);
+    focusTo(child<QPushButton>(screen, "cmdNEXT"));
+    focusTo(field("txtKX"));
+    EXPECT_EQ(backSightAndStation(), QStringList({"270.0000", "        0.000", "      100.000"}));
+    EXPECT_EQ(observation(), QStringList({"", ""}));
 }
 
 TEST_F(OpenTrv, ModeCoordinatesAndClearEmptyEverything)
