@@ -2,20 +2,19 @@
 // The catalogue: the list of the twenty-two calculations at the left edge of
 // the main window. Choosing an entry closes what is open and opens it.
 
-#include <QWidget>
+#include "core/screens/list_catalogue.h"
 
-class QListWidget;
 class QMdiArea;
 
-class frmDAVURedavMenu : public QWidget {
+class frmDAVURedavMenu : public ListCatalogue {
     Q_OBJECT
 public:
     explicit frmDAVURedavMenu(QMdiArea* area, QWidget* parent = nullptr);
 
-    void List1_Click();
-    void cmdEnd_Click();
-
 private:
+    void List1_Click() override;
+    void cmdEnd_Click() override;
+    bool isEntryOpen(int n) const override;
+
     QMdiArea* area_;
-    QListWidget* List1;
 };

@@ -40,6 +40,8 @@ void makeResult(QWidget* control)
     control->setFocusPolicy(Qt::ClickFocus);
 }
 
+void makeList(QWidget* list) { list->setFont(fixedFont()); }
+
 void clear(QWidget* control)
 {
     if (auto* field = qobject_cast<QLineEdit*>(control))

@@ -29,6 +29,9 @@ void applyFormConventions(QWidget* form);
 // takes while Tab and Enter pass it by.
 void makeResult(QWidget* control);
 
+// A list of the program's windows: the fixed-pitch font.
+void makeList(QWidget* list);
+
 // Empties a field, an editable combo box's text or a list.
 void clear(QWidget* control);
 

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 using namespace bas_DAVURedavFormSentaku;
@@ -114,6 +115,20 @@ TEST_F(MainWindow, ChoosingAnEntryClosesTheOpenCalculationAndTheVersionWindow)
     catalogueList()->setCurrentRow(7);
     settle();
     EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmOpenTrv2"}));
+}
+
+// On a fresh catalogue the list gives itself an unselected current entry when
+// it takes the focus, and the first Down key chose the entry after it.
+TEST_F(MainWindow, TheFirstDownKeyChoosesTheFirstEntry)
+{
+    catalogueList()->setFocus();
+    QTest::keyClick(catalogueList(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(catalogueList()->currentRow(), 0);
+    EXPECT_EQ(openWindows(), QStringList{"frmDAVURedavMenu"}) << "entry 1 has no screen yet";
+    QTest::keyClick(catalogueList(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmST_Keisan2"}));
 }
 
 // Closing a screen moved the focus out of its field, which ran the field's leave
