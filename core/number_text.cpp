@@ -27,12 +27,12 @@ std::string integerText(int32_t k, Grouping grouping)
 
 // The d digits after the point of c, a fraction in [0, 1] already rounded to d
 // decimals; a fraction that rounded up to 1 gives d zeros (the integer part has
-// carried already).
+// carried already), and so do no decimals.
 std::string fractionDigits(double c, int16_t d)
 {
     const double scale = std::pow(10.0, d);
     const long long digits = std::llround(c * scale);
-    if (digits >= static_cast<long long>(scale))
+    if (d == 0 || digits >= static_cast<long long>(scale))
         return std::string(static_cast<std::size_t>(d), '0');
     std::string text = std::to_string(digits);
     return std::string(static_cast<std::size_t>(d) - text.size(), '0') + text;

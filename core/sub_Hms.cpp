@@ -22,7 +22,7 @@ void sub_Hms(double x, int16_t& D, int16_t& M, double& S, int16_t& Dr, int16_t& 
     if (Sr == 60)
         ++Mr;
     if (Mr == 60)
-        ++dr;
+        dr = checked::toInt16(dr + 1.0); // 32767 carried up leaves 16 bits: overflow, not -32768
     if (dr == 360)
         dr = 0;
     if (Mr == 60)

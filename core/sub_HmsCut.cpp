@@ -16,7 +16,7 @@ void sub_HmsCut(double x, int16_t n, int16_t& D, int16_t& M, double& S)
         S = 0.0;
         ++M;
         if (M == 60)
-            ++d;
+            d = checked::toInt16(d + 1.0); // overflow rather than a wrap to -32768
         if (d == 360)
             d = 0;
         if (M == 60)

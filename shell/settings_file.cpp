@@ -13,8 +13,12 @@ SettingsFile::SettingsFile(const QString& folder) : path_(QDir(folder).filePath(
 QString SettingsFile::defaultFolder()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
+    // The installed program shares its folder (/usr/bin) with every other
+    // program; even where it could write there (as root) it must not.
+    const bool installed = QFileInfo(programFolder).canonicalFilePath()
+        == QFileInfo(QStringLiteral(DAVUREDAV_INSTALL_BINDIR)).canonicalFilePath();
     const QFileInfo existing(QDir(programFolder).filePath(QStringLiteral("DAVURedav.ini")));
-    if (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable())
+    if (!installed && (existing.exists() ? existing.isWritable() : QFileInfo(programFolder).isWritable()))
         return programFolder;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);

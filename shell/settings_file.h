@@ -18,8 +18,8 @@ public:
     // The file DAVURedav.ini in folder.
     explicit SettingsFile(const QString& folder);
 
-    // The program's folder when it can be written, else the user's
-    // configuration folder.
+    // The program's folder when it can be written and is not the folder the
+    // program is installed to, else the user's configuration folder.
     static QString defaultFolder();
 
     // The stored settings. A missing file is created with the defaults; a file

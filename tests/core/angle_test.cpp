@@ -120,6 +120,42 @@ TEST(sub_HmsCut, RoundsSecondsAndCarries)
     }
 }
 
+// 33127.99999...° is reduced by 360 once to 32767.99999...°; rounding its
+// seconds carries the degrees to 32768, beyond 16 bits. Found by fuzz_angles:
+// the degrees wrapped to -32768.
+TEST(AngleSplits, CarryBeyond16BitsOverflowsInsteadOfWrapping)
+{
+    struct Case {
+        const char* name;
+        double x;
+    };
+    const Case cases[] = {
+        {"positive", 33127.9999999},
+        {"negative", -33127.9999999},
+    };
+    for (const auto& c : cases) {
+        int16_t D = 0, M = 0, Dr = 0, Mr = 0, Sr = 0;
+        double S = 0;
+        try {
+            sub_Hms(c.x, D, M, S, Dr, Mr, Sr);
+            ADD_FAILURE() << c.name << ": sub_Hms gives " << Dr << "°";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), RuntimeError::Overflow) << c.name;
+        }
+        try {
+            sub_HmsCut(c.x, 3, D, M, S);
+            ADD_FAILURE() << c.name << ": sub_HmsCut gives " << D << "°";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), RuntimeError::Overflow) << c.name;
+        }
+    }
+    // The largest degrees that fit still split.
+    int16_t D = 0, M = 0, Dr = 0, Mr = 0, Sr = 0;
+    double S = 0;
+    sub_Hms(33127.5, D, M, S, Dr, Mr, Sr);
+    EXPECT_EQ(Dr, 32767);
+}
+
 TEST(sub_Str_Hms, FixedColumns)
 {
     EXPECT_EQ(sub_Str_Hms(123 + 4 / 60.0 + 5 / 3600.0), " 123  4  5");

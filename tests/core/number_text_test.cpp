@@ -75,6 +75,9 @@ TEST(NumberText, FixedWidthTexts)
         // Fault: the integer part followed sub_Marume(x), not the fraction (131 072.00, 16 386.9).
         {"fraction carries where the bias is lost", 131072.995, 12, 2, "  131 073.00", "   131073.00"},
         {"no carry where the bias grows", 16385.94999999999, 10, 1, "  16 385.9", "   16385.9"},
+        // Found by fuzz_angles: no decimals stopped the program with a length error.
+        {"no decimals", 1234.4, 8, 0, "  1 234.", "   1234."},
+        {"no decimals carry", 999.5, 8, 0, "  1 000.", "   1000."},
     };
     for (const auto& c : cases) {
         const auto w = static_cast<int16_t>(c.w), d = static_cast<int16_t>(c.d);
