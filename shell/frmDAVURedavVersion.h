@@ -3,13 +3,17 @@
 // the help message.
 
 #include <QWidget>
+#include <memory>
 
-class QLabel;
+namespace Ui {
+class frmDAVURedavVersion;
+}
 
 class frmDAVURedavVersion : public QWidget {
     Q_OBJECT
 public:
     explicit frmDAVURedavVersion(QWidget* parent = nullptr);
+    ~frmDAVURedavVersion() override;
 
     void cmdHelp_Click();
     void cmdOK_Click();
@@ -18,5 +22,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* Image1;
+    std::unique_ptr<Ui::frmDAVURedavVersion> ui;
 };
