@@ -17,9 +17,15 @@ namespace controls {
 void applyFormConventions(QWidget* form)
 {
     for (QWidget* control : form->findChildren<QWidget*>()) {
-        if (const QVariant columns = control->property("columns"); columns.isValid())
+        auto* combo = qobject_cast<QComboBox*>(control);
+        if (const QVariant columns = control->property("columns"); columns.isValid()) {
             if (auto* field = qobject_cast<QLineEdit*>(control))
                 setColumns(field, columns.toInt());
+            else if (combo)
+                combo->setMinimumContentsLength(columns.toInt());
+        }
+        if (combo && combo->isEditable())
+            chooseOnlyFromList(combo);
         if (control->property("keepsPlace").toBool()) {
             QSizePolicy policy = control->sizePolicy();
             policy.setRetainSizeWhenHidden(true);
@@ -52,6 +58,16 @@ void clear(QWidget* control)
         list->clear();
     else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
         text->clear();
+}
+
+void chooseOnlyFromList(QComboBox* combo)
+{
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // An item is chosen only from the list: typed text is neither completed to
+    // an item ("1" to "10") nor taken as the choice of the item it matches when
+    // the box is left, as an editable QComboBox would otherwise do.
+    combo->setCompleter(nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
 }
 
 void setColumns(QLineEdit* field, int columns)
@@ -114,12 +130,7 @@ QComboBox* editableCombo(QWidget* parent, const char* name)
 {
     auto* combo = named(new QComboBox(parent), name);
     combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // An item is chosen only from the list: typed text is neither completed to
-    // an item ("1" to "10") nor taken as the choice of the item it matches when
-    // the box is left, as an editable QComboBox would otherwise do.
-    combo->setCompleter(nullptr);
-    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    chooseOnlyFromList(combo);
     return combo;
 }
 

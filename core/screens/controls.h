@@ -1,11 +1,12 @@
 #pragma once
 // The conventions the program's forms share, applied to a form built in
 // Designer. A form states them as dynamic properties of its controls:
-//   columns (int)     a field just wide enough for that many single-byte
-//                     characters of its font;
+//   columns (int)     a field, or a combo box's text, just wide enough for
+//                     that many single-byte characters of its font;
 //   keepsPlace (bool) a control that keeps its room in the layout while it is
 //                     hidden, so that the others stay where they are.
-// Every button clicks on Enter while it has the focus.
+// Every button clicks on Enter while it has the focus, and in every combo box
+// that also takes typed text an item is chosen only from its list.
 
 #include <QString>
 
@@ -31,6 +32,10 @@ void makeResult(QWidget* control);
 
 // A list of the program's windows: the fixed-pitch font.
 void makeList(QWidget* list);
+
+// An item of an editable combo box is chosen only from its list
+// (QComboBox::activated); typed text stays text and is never completed.
+void chooseOnlyFromList(QComboBox* combo);
 
 // Empties a field, an editable combo box's text or a list.
 void clear(QWidget* control);

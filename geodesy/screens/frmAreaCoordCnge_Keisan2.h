@@ -5,40 +5,33 @@
 
 #include "core/screens/calc_screen.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <cstdint>
+#include <memory>
+
+class ZoneFrame;
+
+namespace Ui {
+class frmAreaCoordCnge_Keisan2;
+}
 
 class frmAreaCoordCnge_Keisan2 : public CalcScreen {
     Q_OBJECT
 public:
     explicit frmAreaCoordCnge_Keisan2(QWidget* parent = nullptr);
+    ~frmAreaCoordCnge_Keisan2() override;
 
 private:
-    void createControls();
-    void layOut();
-    void connectHandlers();
-
     void Combo1_Click(int index);
     void Combo2_Click(int index);
     void txtX1_LostFocus();
     void txtY1_LostFocus();
-    void cmdEnd_Click();
 
-    void DataClear();
+    // The point only: the origins of the chosen zones stay.
+    void DataClear() override;
+    void GentenHyoji(int16_t zone, const ZoneFrame* frame);
     void Keisan();
-    // False, after its message, when list holds no zone.
-    bool zoneChosen(QComboBox* list, const QString& message);
+    // False, after its message, when the frame's list holds no zone.
+    bool zoneChosen(const ZoneFrame* frame, const QString& message);
 
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLineEdit* txtB1 = nullptr;
-    QLineEdit* txtL1 = nullptr;
-    QLineEdit* txtB2 = nullptr;
-    QLineEdit* txtL2 = nullptr;
-    QLineEdit* txtX1 = nullptr;
-    QLineEdit* txtY1 = nullptr;
-    QLineEdit* txtX2 = nullptr;
-    QLineEdit* txtY2 = nullptr;
-    QPushButton* cmdEnd = nullptr;
+    std::unique_ptr<Ui::frmAreaCoordCnge_Keisan2> ui;
 };

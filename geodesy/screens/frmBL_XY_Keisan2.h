@@ -5,33 +5,27 @@
 
 #include "core/screens/calc_screen.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <memory>
+
+namespace Ui {
+class frmBL_XY_Keisan2;
+}
 
 class frmBL_XY_Keisan2 : public CalcScreen {
     Q_OBJECT
 public:
     explicit frmBL_XY_Keisan2(QWidget* parent = nullptr);
+    ~frmBL_XY_Keisan2() override;
 
 private:
-    void createControls();
-    void layOut();
-    void connectHandlers();
-
     void Option1_Click();
     void Option2_Click();
     void Combo1_Click(int index);
     void Combo1_LostFocus();
+    void txtB_Enter();
     void txtB_LostFocus();
     void txtL_LostFocus();
-    void cmdClear_Click();
-    void cmdEnd_Click();
 
-    void DataClear();
-    void KekkaClear();
     void KeisanBLXY();
     void KeisanXYBL();
 
@@ -39,21 +33,5 @@ private:
     // The captions of the inputs and results, and the angle hint, of a direction.
     void showLabels(Direction direction);
 
-    QComboBox* Combo1 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QLabel* lblB = nullptr;
-    QLabel* lblL = nullptr;
-    QLabel* lblKAKU = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* lblX = nullptr;
-    QLabel* lblY = nullptr;
-    QLineEdit* txtB = nullptr;
-    QLineEdit* txtL = nullptr;
-    QLineEdit* txtX = nullptr;
-    QLineEdit* txtY = nullptr;
-    QLineEdit* txtG = nullptr;
-    QLineEdit* txtM = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdEND = nullptr;
+    std::unique_ptr<Ui::frmBL_XY_Keisan2> ui;
 };

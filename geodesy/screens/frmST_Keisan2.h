@@ -5,42 +5,28 @@
 
 #include "core/screens/calc_screen.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class frmST_Keisan2;
+}
 
 class frmST_Keisan2 : public CalcScreen {
     Q_OBJECT
 public:
     explicit frmST_Keisan2(QWidget* parent = nullptr);
+    ~frmST_Keisan2() override;
 
 private:
-    void createControls();
-    void layOut();
-    void connectHandlers();
-
     void Combo1_Click(int index);
     void Combo1_LostFocus();
+    void txtX1_Enter();
     void txtY2_LostFocus();
     void cmdClear_Click();
-    void cmdEnd_Click();
 
     // The datum caption of the current zone.
     void showDatum();
-    void KekkaClear();
     void Keisan();
 
-    QComboBox* Combo1 = nullptr;
-    QLabel* lblSekaiSokuti = nullptr;
-    QLineEdit* txtX1 = nullptr;
-    QLineEdit* txtY1 = nullptr;
-    QLineEdit* txtX2 = nullptr;
-    QLineEdit* txtY2 = nullptr;
-    QLineEdit* txtS1 = nullptr;
-    QLineEdit* txtT12 = nullptr;
-    QLineEdit* txtT21 = nullptr;
-    QLineEdit* txtS2 = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdEND = nullptr;
+    std::unique_ptr<Ui::frmST_Keisan2> ui;
 };

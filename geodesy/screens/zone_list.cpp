@@ -4,10 +4,8 @@
 #include "core/screens/calc_screen.h"
 #include "core/checked_math.h"
 #include "core/field_number.h"
-#include "geodesy/sub_Genten.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 constexpr int16_t kLastZone = 19;
@@ -34,10 +32,3 @@ void showZone(QComboBox* list, int16_t zone)
 
 int16_t zoneOf(const QString& text) { return checked::toInt16(readFieldNumber(text.toStdString())); }
 
-void GentenHyoji(int16_t zone, QLineEdit* txtB0, QLineEdit* txtL0)
-{
-    double phi0 = 0.0, lambda0 = 0.0, m0 = 0.0;
-    sub_Genten(zone, phi0, lambda0, m0);
-    txtB0->setText(qstr(angleTextWhole(phi0)));
-    txtL0->setText(qstr(angleTextWhole(lambda0)));
-}

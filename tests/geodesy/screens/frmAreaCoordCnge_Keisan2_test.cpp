@@ -8,21 +8,13 @@
 
 namespace {
 
-class AreaCoordCnge : public ScreenTest {
+class AreaCoordCnge : public ScreenFixture<frmAreaCoordCnge_Keisan2> {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        screen = open<frmAreaCoordCnge_Keisan2>();
-    }
-    QLineEdit* field(const char* name) const { return child(screen, name); }
-    QComboBox* source() const { return child<QComboBox>(screen, "Combo1"); }
-    QComboBox* target() const { return child<QComboBox>(screen, "Combo2"); }
-    QStringList point() const { return textsOf(screen, {"txtX1", "txtY1", "txtX2", "txtY2"}); }
-    QStringList converted() const { return textsOf(screen, {"txtX2", "txtY2"}); }
-    void enterPoint(const QString& x, const QString& y) { enter({{field("txtX1"), x}, {field("txtY1"), y}}); }
-
-    frmAreaCoordCnge_Keisan2* screen = nullptr;
+    QComboBox* source() const { return control<QComboBox>("Combo1"); }
+    QComboBox* target() const { return control<QComboBox>("Combo2"); }
+    QStringList point() const { return texts({"txtX1", "txtY1", "txtX2", "txtY2"}); }
+    QStringList converted() const { return texts({"txtX2", "txtY2"}); }
+    void enterPoint(const QString& x, const QString& y) { enterFields({{"txtX1", x}, {"txtY1", y}}); }
 };
 
 const QStringList kZones{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10",
@@ -33,6 +25,7 @@ TEST_F(AreaCoordCnge, OpensWithoutZones)
     EXPECT_EQ(screen->windowTitle(), "座標系座標変換");
     EXPECT_EQ(focused(), "Combo1");
     for (QComboBox* list : {source(), target()}) {
+        SCOPED_TRACE(testing::Message() << list->objectName());
         EXPECT_EQ(itemsOf(list), kZones);
         EXPECT_EQ(list->currentText(), "");
     }
@@ -57,6 +50,7 @@ TEST_F(AreaCoordCnge, ChoosingAZoneShowsItsOrigin)
         {"11", " 44° 0′ 0″", "140°15′ 0″"}, {"18", " 20° 0′ 0″", "136° 0′ 0″"}, {"19", " 26° 0′ 0″", "154° 0′ 0″"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone);
         choose(source(), c.zone);
         EXPECT_EQ(textsOf(screen, {"txtB1", "txtL1"}), QStringList({c.B0, c.L0})) << c.zone;
         EXPECT_EQ(focused(), "Combo2");
@@ -69,6 +63,7 @@ TEST_F(AreaCoordCnge, ChoosingAZoneShowsItsOrigin)
 TEST_F(AreaCoordCnge, ChoosingAZoneEmptiesThePoint)
 {
     for (QComboBox* list : {source(), target()}) {
+        SCOPED_TRACE(testing::Message() << list->objectName());
         choose(source(), " 9");
         choose(target(), " 8");
         enterPoint("0", "0");
@@ -89,6 +84,7 @@ TEST_F(AreaCoordCnge, ConvertsBetweenZones)
         {" 9", " 9", "-110316.7328", "106494.7533", {"-110 316.733 m", " 106 494.753 m"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         choose(source(), c.from);
         choose(target(), c.to);
         enterPoint(c.x, c.y);
@@ -112,6 +108,7 @@ TEST_F(AreaCoordCnge, TypedZonesAreUsedAsTheyRead)
         {"9", "0", {"       0.000 m", "       0.000 m"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         typeInto(source(), c.from);
         typeInto(target(), c.to);
         enterPoint("0", "0");
@@ -149,6 +146,7 @@ TEST_F(AreaCoordCnge, AMissingZoneIsAskedFor)
     } const cases[] = {{nullptr, "元座標系を選択してください。", "Combo1"},
                        {" 9", "変換座標系を選択してください。", "Combo2"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message);
         if (c.source)
             choose(source(), c.source);
         boxes.shown.clear();
@@ -170,6 +168,7 @@ TEST_F(AreaCoordCnge, ArithmeticFaultsShowTheErrorDialog)
         const char *from, *x;
     } const cases[] = {{"40000", "0"}, {"9", "1E13"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.from << ", X " << c.x);
         typeInto(source(), c.from);
         typeInto(target(), "8");
         boxes.shown.clear();

@@ -12,23 +12,17 @@
 
 namespace {
 
-class BL_XY : public ScreenTest {
+class BL_XY : public ScreenFixture<frmBL_XY_Keisan2> {
 protected:
     void openWithZone(int16_t zone)
     {
         programValues().ZahyoKei = zone;
-        screen = open<frmBL_XY_Keisan2>();
+        reopen();
     }
-    QLineEdit* field(const char* name) const { return child(screen, name); }
-    QComboBox* zoneList() const { return child<QComboBox>(screen, "Combo1"); }
-    QString labelText(const char* name) const { return child<QLabel>(screen, name)->text(); }
-    QStringList results() const { return textsOf(screen, {"txtX", "txtY", "txtG", "txtM"}); }
-    void convert(const QString& first, const QString& second)
-    {
-        enter({{field("txtB"), first}, {field("txtL"), second}});
-    }
-
-    frmBL_XY_Keisan2* screen = nullptr;
+    QComboBox* zoneList() const { return control<QComboBox>("Combo1"); }
+    QString labelText(const char* name) const { return control<QLabel>(name)->text(); }
+    QStringList results() const { return texts({"txtX", "txtY", "txtG", "txtM"}); }
+    void convert(const QString& first, const QString& second) { enterFields({{"txtB", first}, {"txtL", second}}); }
 };
 
 TEST_F(BL_XY, OpensWithTheCurrentZoneAndLatitudeLongitudeToPlane)
@@ -39,6 +33,7 @@ TEST_F(BL_XY, OpensWithTheCurrentZoneAndLatitudeLongitudeToPlane)
         int16_t zoneAfter; // the arbitrary system 0 is not offered here
     } const cases[] = {{8, " 8", 8}, {0, " 1", 1}, {19, "19", 19}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone);
         openWithZone(c.zone);
         EXPECT_EQ(screen->windowTitle(), "BL ←→ XY 変換");
         EXPECT_EQ(zoneList()->currentText(), c.shown) << c.zone;
@@ -52,7 +47,6 @@ TEST_F(BL_XY, OpensWithTheCurrentZoneAndLatitudeLongitudeToPlane)
         EXPECT_EQ(labelText("Label1"), "世 界 測 地 系");
         EXPECT_EQ(child<QPushButton>(screen, "cmdClear")->text(), "データクリア");
         EXPECT_EQ(child<QPushButton>(screen, "cmdEND")->text(), "終了");
-        screen->close();
     }
 }
 
@@ -89,6 +83,7 @@ TEST_F(BL_XY, LatitudeLongitudeToPlane)
     };
     openWithZone(9);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.B << " " << c.L);
         convert(c.B, c.L);
         EXPECT_EQ(results(), c.results) << c.B << " " << c.L;
         EXPECT_EQ(focused(), "txtB");
@@ -109,6 +104,7 @@ TEST_F(BL_XY, PlaneToLatitudeLongitude)
     openWithZone(9);
     click(screen, "Option2");
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << " " << c.Y);
         convert(c.X, c.Y);
         EXPECT_EQ(results(), c.results) << c.X << " " << c.Y;
         EXPECT_EQ(focused(), "txtB");
@@ -124,6 +120,7 @@ TEST_F(BL_XY, ChangingTheDirectionEmptiesInputsAndResults)
     } const cases[] = {{"Option1", "Option2", "txtB"}, {"Option2", "Option1", "Option1"}};
     openWithZone(9);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         click(screen, c.from);
         convert("35", "141");
         ASSERT_FALSE(textOf(screen, "txtM").isEmpty());
@@ -191,6 +188,7 @@ TEST_F(BL_XY, TypingIntoTheZoneListDoesNotChangeTheZone)
     } const cases[] = {{" 9", "9"}, {"1", "1"}, {"12.50", "12.5"}, {"abc", "0"}};
     openWithZone(8);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typed " << c.typed);
         typeInto(zoneList(), c.typed);
         pressEnter(zoneList()->lineEdit());
         EXPECT_EQ(focused(), "txtB") << c.typed;
@@ -232,6 +230,7 @@ TEST_F(BL_XY, ArithmeticFaultsShowTheErrorDialog)
     } const cases[] = {{"Option1", "40000", "139"}, {"Option2", "1E13", "0"}};
     openWithZone(9);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " " << c.first);
         click(screen, c.direction);
         boxes.shown.clear();
         convert(c.first, c.second);

@@ -9,24 +9,21 @@
 
 namespace {
 
-class ST : public ScreenTest {
+class ST : public ScreenFixture<frmST_Keisan2> {
 protected:
     void openWithZone(int16_t zone)
     {
         programValues().ZahyoKei = zone;
-        screen = open<frmST_Keisan2>();
+        reopen();
     }
-    QLineEdit* field(const char* name) const { return child(screen, name); }
-    QComboBox* zoneList() const { return child<QComboBox>(screen, "Combo1"); }
-    QString datum() const { return child<QLabel>(screen, "lblSekaiSokuti")->text(); }
+    QComboBox* zoneList() const { return control<QComboBox>("Combo1"); }
+    QString datum() const { return control<QLabel>("lblSekaiSokuti")->text(); }
     // txtS1, txtT12, txtT21, txtS2.
-    QStringList results() const { return textsOf(screen, {"txtS1", "txtT12", "txtT21", "txtS2"}); }
+    QStringList results() const { return texts({"txtS1", "txtT12", "txtT21", "txtS2"}); }
     void enterPoints(const QString& x1, const QString& y1, const QString& x2, const QString& y2)
     {
-        enter({{field("txtX1"), x1}, {field("txtY1"), y1}, {field("txtX2"), x2}, {field("txtY2"), y2}});
+        enterFields({{"txtX1", x1}, {"txtY1", y1}, {"txtX2", x2}, {"txtY2", y2}});
     }
-
-    frmST_Keisan2* screen = nullptr;
 };
 
 TEST_F(ST, OpensWithTheCurrentZoneTheArbitrarySystemIncluded)
@@ -37,6 +34,7 @@ TEST_F(ST, OpensWithTheCurrentZoneTheArbitrarySystemIncluded)
         const char* datum;
     } const cases[] = {{9, " 9", "世 界 測 地 系"}, {0, " 0", "任 意 座 標 系"}, {19, "19", "世 界 測 地 系"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone);
         openWithZone(c.zone);
         EXPECT_EQ(screen->windowTitle(), "座標による距離・方向角の計算");
         EXPECT_EQ(zoneList()->currentText(), c.shown);
@@ -48,7 +46,6 @@ TEST_F(ST, OpensWithTheCurrentZoneTheArbitrarySystemIncluded)
                                "11", "12", "13", "14", "15", "16", "17", "18", "19", " 0"}));
         EXPECT_EQ(child<QPushButton>(screen, "cmdClear")->text(), "データクリア");
         EXPECT_EQ(child<QPushButton>(screen, "cmdEND")->text(), "終了");
-        screen->close();
     }
 }
 
@@ -72,11 +69,11 @@ TEST_F(ST, DistancesAndDirectionAngles)
         {9, "100", "200", "100", "200", {"          0.000m", "  0° 0′ 0.000″", "180° 0′ 0.000″", "          0.000m"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone << " " << c.x1 << " " << c.y1);
         openWithZone(c.zone);
         enterPoints(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(results(), c.results) << "zone " << c.zone << " " << c.x1 << " " << c.y1;
         EXPECT_EQ(focused(), "txtX1");
-        screen->close();
     }
 }
 
@@ -117,6 +114,7 @@ TEST_F(ST, ChoosingAZoneSetsTheProgramZoneAndTheDatumCaption)
     } const cases[] = {{0, 0, "任 意 座 標 系"}, {5, 5, "世 界 測 地 系"}, {20, 0, "任 意 座 標 系"}, {19, 19, "世 界 測 地 系"}};
     openWithZone(8);
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.index);
         choose(zoneList(), c.index);
         EXPECT_EQ(programValues().ZahyoKei, c.zone) << c.index;
         EXPECT_EQ(datum(), c.datum) << c.index;

@@ -8,6 +8,8 @@
 #include "tests/support/screen_layout.h"
 #include "tests/geodesy/screens/zone_list_driver.h"
 
+#include <vector>
+
 namespace {
 
 using GeodesyLayout = ScreenLayoutTest;
@@ -39,6 +41,30 @@ TEST_F(GeodesyLayout, ZoneConversionScreen)
     enter({{child(screen, "txtX1"), "-110316.7328"}, {child(screen, "txtY1"), "106494.7533"}});
     EXPECT_EQ(textOf(screen, "txtX2"), "-554 867.944 m");
     expectNothingClipped(screen);
+}
+
+// A zone typed into a zone list is used as it reads: the list shows any 16-bit
+// zone whole (it once showed "999" for a typed "99999").
+TEST_F(GeodesyLayout, ZoneListsShowAnySixteenBitZone)
+{
+    struct Case {
+        const char* name;
+        QWidget* screen;
+        std::vector<const char*> lists;
+    } const cases[] = {
+        {"zone conversion", place<frmAreaCoordCnge_Keisan2>(), {"Combo1", "Combo2"}},
+        {"distance", place<frmST_Keisan2>(), {"Combo1"}},
+        {"latitude/longitude", place<frmBL_XY_Keisan2>(), {"Combo1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* list : c.lists) {
+            for (const char* zone : {"-32768", "99999"}) {
+                typeInto(child<QComboBox>(c.screen, list), zone);
+                expectNothingClipped(c.screen);
+            }
+        }
+    }
 }
 
 } // namespace
