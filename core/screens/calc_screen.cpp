@@ -49,27 +49,6 @@ void Leave::operator()(QWidget* control) const
 
 CalcScreen::CalcScreen(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose); }
 
-// TRANSITIONAL
-CalcScreen::CalcScreen(const QString& objectName, const QString& caption, QWidget* parent) : CalcScreen(parent)
-{
-    setObjectName(objectName);
-    setWindowTitle(caption);
-}
-
-void CalcScreen::setFieldHandlers(QWidget* control, FieldHandlers handlers)
-{
-    Input row{control, {}, Leave::Nothing, handlers.selectOnFocus ? Select::All : Select::Keep};
-    if (handlers.enter)
-        row.enter = [enter = handlers.enter] { enter(); };
-    if (handlers.leave)
-        row.leave = [leave = handlers.leave] { leave(); };
-    fields_[control] = Field{row};
-    control->installEventFilter(this);
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->installEventFilter(this);
-    setSelectsOnFocus(control, handlers.selectOnFocus);
-}
-
 void CalcScreen::closeScreen() { closeHostedWindow(this); }
 
 void CalcScreen::setBehaviour(std::initializer_list<Input> inputs, std::initializer_list<QWidget*> results)

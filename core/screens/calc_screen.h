@@ -81,16 +81,6 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // TRANSITIONAL: the handlers of one control, until every screen has its table.
-    CalcScreen(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
-    struct FieldHandlers {
-        std::function<void()> enter;
-        std::function<void()> leave;
-        bool selectOnFocus = true;
-    };
-    void setFieldHandlers(QWidget* control, FieldHandlers handlers);
-    bool guarded(const std::function<void()>& computation) { return compute(computation); }
-
 private:
     bool focusStaysOnScreen() const;
     bool isResult(const QWidget* widget) const;

@@ -221,9 +221,11 @@ TEST_F(ScreenKit, TypingIntoAZoneListChoosesNoItem)
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    QComboBox* list = controls::editableCombo(&window, "Combo1");
+    auto* list = new QComboBox(&window);
+    list->setEditable(true);
     list->addItems({" 1", " 9", "10"});
-    QLineEdit* other = controls::input(&window, "txtX");
+    auto* other = new QLineEdit(&window);
+    controls::applyFormConventions(&window);
     layout->addWidget(list);
     layout->addWidget(other);
     int chosen = 0;
