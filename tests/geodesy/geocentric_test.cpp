@@ -59,6 +59,7 @@ const InverseCase kInverseCases[] = {
     {"on the Y axis, west", 0, -3000000, 5000000, 59.2211573128, -90, -531437.594, 1e-9},
     {"on the negative X axis", -6378137, 0, 0, 0, 180, 0, 1e-12},
     {"the centre, as empty fields", 0, 0, 0, 0, 0, 0, 0},
+    {"within 1e-10 m of the centre", 0, 6.8e-87, 0, 0, 0, 0, 0},
     // Height near the axis lost its precision (1 mm off the axis gave h = -1.363 m).
     {"1 mm off the axis at the pole", 0.001, 0, kSemiMinor, 90, 0, 0, 1e-8},
     // A point on the axis kept latitude 0 and height P.
@@ -138,9 +139,9 @@ TEST(geodeticFromGeocentric, PointsNearTheCentre)
     EXPECT_NEAR(B, 79.128, 5e-4);
 }
 
-TEST(geodeticFromGeocentric, CoordinatesTooLargeForALatitudeAreReported)
+TEST(geodeticFromGeocentric, CoordinatesTooLargeOrNotANumberAreReported)
 {
-    for (double X : {1e40, 1e200, 1.7e308}) {
+    for (double X : {1e40, 1e200, 1.7e308, std::nan("")}) {
         double B = 1, L = 2, H = 3;
         EXPECT_EQ(geodeticFromGeocentric(X, X, X, B, L, H), GeodeticLatitude::NotFound) << X;
         EXPECT_EQ(B, 1);

@@ -37,6 +37,8 @@ constexpr CodeCase kCodeCases[] = {
     {"on the south-west corner of a cell", "35.4030", "139.4545", "5339", "46", "11"},
     // Minutes of 60 gave a second-level digit of 8 ("5340-48-10").
     {"sixty minutes typed", "35.4031", "139.6000", "5340", "40", "10"},
+    // 6e-6" west of the 45" line 178°44'15" as typed: to the nearest ten-thousandth of a second it is on it.
+    {"typed a hair off a line", "20.300262793270001", "178.43749999940337", "3078", "65", "09"},
 };
 
 TEST(meshCodes, TypedPoints)
