@@ -58,7 +58,7 @@ void offAxis(const Ellipsoid& ell, double P, double Z, double& phi, double& h)
     h = (1.0 - (1.0 - ell.e2) / k) * std::hypot(k * P / (k + ell.e2), Z);
 }
 
-// Longitude in degrees, east positive, -180 < L <= 180; 90° exactly on the Y axis.
+// Longitude in degrees, -180..180 with the sign of Y (west negative); 90° exactly on the Y axis.
 double longitudeOf(double X, double Y)
 {
     double L = X == 0.0 ? 90.0 : std::atan2(std::fabs(Y), std::fabs(X)) * constants::kDegPerRad;

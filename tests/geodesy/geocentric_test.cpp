@@ -139,6 +139,17 @@ TEST(geodeticFromGeocentric, PointsNearTheCentre)
     EXPECT_NEAR(B, 79.128, 5e-4);
 }
 
+// A point a hair west of 180° rounds to 180° and keeps the west of its Y.
+TEST(geodeticFromGeocentric, LongitudeKeepsTheSignOfY)
+{
+    double B = 1, L = 0, H = 0;
+    ASSERT_EQ(geodeticFromGeocentric(-1e20, -1000, 0, B, L, H), GeodeticLatitude::Found);
+    EXPECT_EQ(L, -180);
+    EXPECT_EQ(B, 0);
+    ASSERT_EQ(geodeticFromGeocentric(6378137, -1e-300, 0, B, L, H), GeodeticLatitude::Found);
+    EXPECT_TRUE(std::signbit(L) && L > -1e-290) << L;
+}
+
 TEST(geodeticFromGeocentric, CoordinatesTooLargeOrNotANumberAreReported)
 {
     for (double X : {1e40, 1e200, 1.7e308, std::nan("")}) {
