@@ -30,12 +30,13 @@ void offAxis(const Ellipsoid& ell, double P, double Z, double& phi, double& h)
     const double p = std::pow(P / ell.a, 2);
     const double q = (1.0 - ell.e2) * std::pow(Z / ell.a, 2);
     const double r = (p + q - ell.e4) / 6.0;
-    if (Z == 0.0 && r <= 0.0) {
-        // In the equatorial plane within a·e² of the centre: the normals through the point come from the two
-        // feet at cos phi = P/(a·e²) (k tends to 0 and the general form to 0/0); the northern one is taken.
+    if (q == 0.0 && r <= 0.0) {
+        // In the equatorial plane within a·e² of the centre (or so near it that q underflows): the normals
+        // through the point come from the two feet at cos phi = P/(a·e²) (k tends to 0 and the general form
+        // to 0/0); the one on the side of Z is taken, the northern one in the plane itself.
         const double footZ = std::sqrt((ell.e4 - p) / (1.0 - ell.e2));
         const double footP = std::sqrt(p);
-        phi = std::atan2(footZ, footP);
+        phi = std::atan2(Z < 0.0 ? -footZ : footZ, footP);
         h = -ell.a * (1.0 - ell.e2) * std::hypot(footP, footZ) / ell.e2;
         return;
     }

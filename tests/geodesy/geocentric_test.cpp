@@ -117,6 +117,8 @@ TEST(geodeticFromGeocentric, PointsNearTheCentre)
     } points[] = {
         {1e-7, 0, 39810.7}, {10000, 0, 10000}, {1000, 0, 0},   {30000, 20000, -1},
         {1, 1, 1},          {42000, 0, 1e-3},  {5, -3, 40000}, {-100000, 0, 300000},
+        // So near the equatorial plane that (Z/a)² underflows: once no latitude at all.
+        {1, 10000, -2.663009800303573e-293},
     };
     for (const auto& p : points) {
         const auto where = testing::Message() << p.X << " " << p.Y << " " << p.Z;
