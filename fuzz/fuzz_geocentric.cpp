@@ -1,5 +1,5 @@
 // Geocentric coordinates both ways for any doubles. The inverse finds a latitude
-// in [-90, 90], a longitude in [-180, 180] signed as Y < 0 is, a finite height, and the forward
+// in [-90, 90], a longitude in [-180, 180] signed as Y < 0 is (0 on the axis), a finite height, and the forward
 // conversion of them gives the point back (the centre aside); it reports no
 // latitude only for coordinates beyond 1e30 m or not finite. The forward
 // conversion gives finite coordinates or overflow (6).
@@ -24,7 +24,7 @@ void checkInverse(double X, double Y, double Z)
                    "%.17g %.17g %.17g", X, Y, Z);
         return;
     }
-    FUZZ_CHECK(B >= -90 && B <= 90 && L >= -180 && L <= 180 && std::signbit(L) == (Y < 0) && std::isfinite(H),
+    FUZZ_CHECK(B >= -90 && B <= 90 && L >= -180 && L <= 180 && (std::signbit(L) == (Y < 0) || std::hypot(X, Y) < 1e-10) && std::isfinite(H),
                "%.17g %.17g %.17g: %.17g %.17g %.17g", X, Y, Z, B, L, H);
     const double size = std::max({std::fabs(X), std::fabs(Y), std::fabs(Z)});
     if (size > 1e15 || (std::hypot(X, Y) < 1e-10 && Z == 0)) // the centre shows zeros, as empty fields do

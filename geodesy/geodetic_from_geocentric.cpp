@@ -10,6 +10,10 @@ namespace {
 
 // A point within this distance of the polar axis is taken to be on it.
 constexpr double kOnAxis = 1e-10;
+// A point near the centre with q = (1 - e²)(Z/a)² below this (|Z| below some 1e-94 m) is taken to be in the
+// equatorial plane: the general form loses its digits there as e⁴pq underflows (from about 1e-147 m), while
+// the foot of the normal has reached its limit in the plane long before.
+constexpr double kInPlane = 1e-200;
 
 struct Ellipsoid {
     double a, e2, e4;
@@ -30,10 +34,10 @@ void offAxis(const Ellipsoid& ell, double P, double Z, double& phi, double& h)
     const double p = std::pow(P / ell.a, 2);
     const double q = (1.0 - ell.e2) * std::pow(Z / ell.a, 2);
     const double r = (p + q - ell.e4) / 6.0;
-    if (q == 0.0 && r <= 0.0) {
-        // In the equatorial plane within a·e² of the centre (or so near it that q underflows): the normals
-        // through the point come from the two feet at cos phi = P/(a·e²) (k tends to 0 and the general form
-        // to 0/0); the one on the side of Z is taken, the northern one in the plane itself.
+    if (q < kInPlane && r <= 0.0) {
+        // In the equatorial plane within a·e² of the centre: the normals through the point come from the two
+        // feet at cos phi = P/(a·e²) (k tends to 0 and the general form to 0/0); the one on the side of Z is
+        // taken, the northern one in the plane itself.
         const double footZ = std::sqrt((ell.e4 - p) / (1.0 - ell.e2));
         const double footP = std::sqrt(p);
         phi = std::atan2(Z < 0.0 ? -footZ : footZ, footP);

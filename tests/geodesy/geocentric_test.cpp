@@ -141,6 +141,21 @@ TEST(geodeticFromGeocentric, PointsNearTheCentre)
     EXPECT_NEAR(B, 79.128, 5e-4);
 }
 
+// Nearly in the equatorial plane, where e⁴pq underflows, the closed form lost its
+// digits: the point came back 12 km off (GeographicLib's does the same, so the
+// check is the way back alone).
+TEST(geodeticFromGeocentric, PointAHairOffTheEquatorialPlaneNearTheCentre)
+{
+    for (double Z : {1.96627e-152, -7.2752e-152, 1e-180}) {
+        double B = 0, L = 0, H = 0, X = 0, Y = 0, back = 0;
+        ASSERT_EQ(geodeticFromGeocentric(10000, 0, Z, B, L, H), GeodeticLatitude::Found) << Z;
+        geocentricFromGeodetic(B, L, H, X, Y, back);
+        EXPECT_NEAR(X, 10000, 1e-6) << Z;
+        EXPECT_NEAR(back, 0, 1e-6) << Z;
+        EXPECT_EQ(B > 0, Z > 0) << Z;
+    }
+}
+
 // A point a hair west of 180° rounds to 180° and keeps the west of its Y.
 TEST(geodeticFromGeocentric, LongitudeKeepsTheSignOfY)
 {
