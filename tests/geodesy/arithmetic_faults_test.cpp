@@ -1,8 +1,11 @@
 // Values beyond the double range stop with overflow (6) instead of carrying an
 // infinity or a NaN into the results, also in the optimised build.
 #include "core/runtime_error.h"
+#include "geodesy/geocentric_from_geodetic.h"
+#include "geodesy/reverse_projection_rows.h"
 #include "geodesy/sub_BL_XY.h"
 #include "geodesy/sub_Bessel.h"
+#include "geodesy/sub_Hoikaku.h"
 #include "geodesy/sub_IdoSigo.h"
 #include "geodesy/sub_ST_Hosei.h"
 #include "geodesy/sub_SigoIdo.h"
@@ -13,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,7 @@ const auto isOverflow = Throws<RuntimeError>(Property(&RuntimeError::number, Run
 TEST(GeodesyFaults, OverflowIsAnError)
 {
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    std::vector<ReverseProjectionRow> rows;
     struct Case {
         const char* name;
         std::function<void()> computation;
@@ -39,6 +44,10 @@ TEST(GeodesyFaults, OverflowIsAnError)
         {"easting far off the meridian", [&] { sub_XY_BL(9, 0, huge, a, b, c, d); }},
         {"inverse of an unreachable northing", [&] { sub_XY_BL(9, 1e13, 0, a, b, c, d); }},
         {"corrections of far points", [&] { sub_ST_Hosei(9, -huge, huge, huge, huge, a, b, c); }},
+        {"geodesic to an infinite longitude", [&] { sub_Hoikaku(35, 139, 36, huge * huge, a, b, c); }},
+        {"geodesic to a NaN latitude", [&] { sub_Hoikaku(35, 139, nan, 140, a, b, c); }},
+        {"geocentric of an infinite height", [&] { geocentricFromGeodetic(35, 139, huge * huge, a, b, c); }},
+        {"reverse table of a tiny scale factor", [&] { reverseProjectionRows(huge, 0, 1 / huge, rows); }},
     };
     for (const auto& fault : cases)
         EXPECT_THAT(fault.computation, isOverflow) << fault.name;
