@@ -10,7 +10,9 @@ void reverseProjectionTable(double H, double Ng, double m, std::vector<std::stri
     reverseProjectionRows(H, Ng, m, rows);
     lines = {"", "  逆投影補正量の計算", "", "  平面距離     補正量", "      m           mm"};
     for (const auto& row : rows) {
-        const std::string correction = (row.correction > 0 ? "+" : "") + std::to_string(row.correction);
+        std::string correction = std::to_string(row.correction);
+        if (row.correction > 0)
+            correction.insert(0, 1, '+');
         lines.push_back("  " + fun_Dbl_Format2(row.distance, 8, 3) + "      " + rightAligned(correction, 3));
     }
     lines.push_back("       この表は迄表です。");
