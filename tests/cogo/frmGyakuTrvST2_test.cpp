@@ -243,6 +243,7 @@ TEST_F(GyakuTrv, CoordinatesTooFarApartShowTheErrorDialogAndNoResult)
     };
     click(screen, "Option2");
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         enterPoints("0", "0", "100", "100");
         ASSERT_NE(results(), kEmpty2);
         type(field("txtX1"), c.x1);

@@ -225,8 +225,9 @@ TEST_F(OpenTrv, BackSightDirectionFromTheCoordinatesOfTheBackSightPoint)
     EXPECT_TRUE(child<QWidget>(screen, "fraBackXY")->isVisible());
     EXPECT_EQ(focused(), "txtBackX");
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.backX) + " " + c.backY);
         enterStationFromPoints(c.backX, c.backY, c.kx, c.ky);
-        EXPECT_EQ(textOf(screen, "txtBackT"), c.backT) << c.backX << " " << c.backY;
+        EXPECT_EQ(textOf(screen, "txtBackT"), c.backT);
         EXPECT_EQ(focused(), "txtA");
     }
     // The computed back-sight is read back as the d.mmss it shows.
@@ -300,14 +301,15 @@ TEST_F(OpenTrv, ModeCoordinatesAndClearEmptyEverything)
         {"Check1", false, "txtBackT"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
         for (const char* name : kInputs)
             field(name)->setText("1");
         enterObservation("1", "1");
         ASSERT_NE(results(), kNoResults);
         click(screen, c.action);
-        EXPECT_EQ(allFields(), QStringList(10, QString())) << c.action;
-        EXPECT_EQ(focused(), c.focus) << c.action;
-        EXPECT_EQ(child<QWidget>(screen, "fraBackXY")->isVisible(), c.coordinates) << c.action;
+        EXPECT_EQ(allFields(), QStringList(10, QString()));
+        EXPECT_EQ(focused(), c.focus);
+        EXPECT_EQ(child<QWidget>(screen, "fraBackXY")->isVisible(), c.coordinates);
     }
 }
 
