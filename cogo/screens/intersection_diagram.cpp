@@ -7,16 +7,15 @@
 
 namespace {
 
-// Each picture is drawn in a square of 100 units, north up and east to the
-// right, scaled to the widget.
+// Each picture is drawn in a box of 200 by 100 units, north up and east to
+// the right, scaled to the widget and centred in it.
 class Picture {
 public:
     Picture(QPainter& painter, const QRect& area) : painter_(painter)
     {
         constexpr int kMargin = 4;
-        const int side = std::min(area.width(), area.height()) - 2 * kMargin;
-        scale_ = side / 100.0;
-        origin_ = QPointF(area.center().x() - side / 2.0, area.center().y() - side / 2.0);
+        scale_ = std::min((area.width() - 2 * kMargin) / 200.0, (area.height() - 2 * kMargin) / 100.0);
+        origin_ = QPointF(area.center()) - QPointF(100, 50) * scale_;
         painter_.setRenderHint(QPainter::Antialiasing);
     }
 
@@ -101,39 +100,39 @@ const QColor kParallel(0, 90, 200);
 // Points 1 and 2 with their direction angles T1 and T2 meeting at P.
 void twoPointsTwoDirections(Picture& d)
 {
-    const QPointF p1(22, 88), p2(22, 40), P(82, 58);
-    d.line(p1, P, kLine, Qt::SolidLine, 0.15);
-    d.line(p2, P, kLine, Qt::SolidLine, 0.15);
+    const QPointF p1(40, 88), p2(40, 40), P(150, 60);
+    d.line(p1, P, kLine, Qt::SolidLine, 0.12);
+    d.line(p2, P, kLine, Qt::SolidLine, 0.12);
     d.direction(p1, P, "T1");
     d.direction(p2, P, "T2");
     d.point(p1);
     d.point(p2);
     d.point(P, true);
-    d.label(p1, "1", -10, 6);
-    d.label(p2, "2", -10, 6);
-    d.label(P, "P", 4, -14, Qt::red);
+    d.label(p1, "1", -12, 0);
+    d.label(p2, "2", -12, 0);
+    d.label(P, "P", 0, -14, Qt::red);
 }
 
 // The line through points 1 and 2, and point 3 with its direction T, meeting at P.
 void lineAndDirection(Picture& d)
 {
-    const QPointF p1(10, 90), p2(40, 70), p3(28, 34), P(82, 42);
-    d.line(p1, P, kLine, Qt::SolidLine, 0.12);
+    const QPointF p1(20, 84), p2(70, 64.7), p3(60, 30), P(170, 26);
+    d.line(p1, P, kLine, Qt::SolidLine, 0.1);
     d.line(p3, P, kLine, Qt::SolidLine, 0.15);
     d.direction(p3, P, "T");
     for (const QPointF& p : {p1, p2, p3})
         d.point(p);
     d.point(P, true);
-    d.label(p1, "1", 2, -12);
-    d.label(p2, "2", 2, -12);
-    d.label(p3, "3", -10, 6);
-    d.label(P, "P", 10, 8, Qt::red);
+    d.label(p1, "1", -6, -12);
+    d.label(p2, "2", -6, -12);
+    d.label(p3, "3", -12, 0);
+    d.label(P, "P", 4, 14, Qt::red);
 }
 
 // The line through points 1 and 2, and the foot P of the perpendicular from point 3.
 void perpendicularFoot(Picture& d)
 {
-    const QPointF p1(10, 75), p2(90, 75), p3(45, 20), P(45, 75);
+    const QPointF p1(20, 78), p2(180, 78), p3(90, 18), P(90, 78);
     d.line(p1, p2, kLine);
     d.line(p3, P, kParallel, Qt::DashLine);
     d.rightAngle(P, p2, p3);
@@ -143,7 +142,7 @@ void perpendicularFoot(Picture& d)
     d.point(P, true);
     d.label(p1, "1", 0, 12);
     d.label(p2, "2", 0, 12);
-    d.label(p3, "3", 10, -4);
+    d.label(p3, "3", 12, 0);
     d.label(P, "P", 0, 12, Qt::red);
 }
 
@@ -151,26 +150,26 @@ void perpendicularFoot(Picture& d)
 // direction of travel) and -W2 (to the left), meeting at the corner P.
 void parallelsThroughThreePoints(Picture& d)
 {
-    const QPointF p1(18, 90), p2(18, 42), p3(88, 42), P(38, 22);
+    const QPointF p1(40, 92), p2(40, 50), p3(180, 50), P(62, 26);
     d.line(p1, p2, kLine);
     d.line(p2, p3, kLine);
-    d.line(QPointF(38, 90), P, kParallel);
-    d.line(QPointF(88, 22), P, kParallel);
-    d.offset(QPointF(18, 76), QPointF(38, 76), "+W1", 0, -10);
-    d.offset(QPointF(74, 42), QPointF(74, 22), "-W2", -16, 0);
+    d.line(QPointF(62, 92), P, kParallel);
+    d.line(QPointF(180, 26), P, kParallel);
+    d.offset(QPointF(40, 80), QPointF(62, 80), "+W1", 34, 0);
+    d.offset(QPointF(150, 50), QPointF(150, 26), "-W2", 22, 0);
     for (const QPointF& p : {p1, p2, p3})
         d.point(p);
     d.point(P, true);
-    d.label(p1, "1", -10, 2);
-    d.label(p2, "2", -10, 2);
+    d.label(p1, "1", -12, 0);
+    d.label(p2, "2", -12, 0);
     d.label(p3, "3", 0, 12);
-    d.label(P, "P", -10, -6, Qt::red);
+    d.label(P, "P", -12, -6, Qt::red);
 }
 
 // Line 1-2 and line 3-4 meeting at P.
 void fourPoints(Picture& d)
 {
-    const QPointF p1(10, 82), p2(36, 64), p3(14, 20), p4(40, 36), P(59.3, 47.9);
+    const QPointF p1(20, 88), p2(60, 70), p3(30, 12), p4(75, 30), P(114.1, 45.6);
     d.line(p1, P, kLine, Qt::SolidLine, 0.25);
     d.line(p3, P, kLine, Qt::SolidLine, 0.25);
     for (const QPointF& p : {p1, p2, p3, p4})
@@ -180,7 +179,7 @@ void fourPoints(Picture& d)
     d.label(p2, "2", 0, 12);
     d.label(p3, "3", 0, -12);
     d.label(p4, "4", 0, -12);
-    d.label(P, "P", 12, 0, Qt::red);
+    d.label(P, "P", 4, 14, Qt::red);
 }
 
 } // namespace

@@ -27,9 +27,12 @@ ListCatalogue::ListCatalogue(const QString& name, const QString& caption, const 
         if (row >= 0 && List1->item(row)->isSelected())
             List1_Click();
     });
+    // A click selects its entry only after making it current: the click itself
+    // chooses, a new entry always and the entry already chosen as the
+    // catalogue says.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = List1->row(item);
-        if (row == rowBeforeClick_ && choosesAgain(row + 1))
+        if (row != rowBeforeClick_ || choosesAgain(row + 1))
             List1_Click();
     });
     connect(ui->cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });

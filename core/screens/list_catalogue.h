@@ -38,7 +38,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::ListCatalogue> ui;
-    // The current row when the mouse button went down: a click that moved the
-    // selection has chosen its entry already.
+    // The current row when the mouse button went down: a click on another
+    // row chooses a new entry.
     int rowBeforeClick_ = -1;
 };
