@@ -25,6 +25,12 @@ constexpr std::array<Entry, 9> kEntries{{
     {"２円に共通する接線", "frm2En_Sessen"},
 }};
 
+// The name of the screen of kind n (1-9); nullptr for any other number.
+const char* screenOf(int16_t n)
+{
+    return n >= 1 && n <= 9 ? kEntries[static_cast<std::size_t>(n - 1)].screen : nullptr;
+}
+
 } // namespace
 
 QStringList entryTexts()
@@ -34,8 +40,6 @@ QStringList entryTexts()
         texts << QString::fromUtf8(entry.text);
     return texts;
 }
-
-const char* screenOf(int16_t n) { return n >= 1 && n <= 9 ? kEntries[static_cast<std::size_t>(n - 1)].screen : nullptr; }
 
 void FormSentaku(QMdiArea* area, int16_t n)
 {

@@ -12,9 +12,6 @@ namespace bas_KoutenFormSentaku {
 // The texts of the nine entries, in the order of their kinds 1-9.
 QStringList entryTexts();
 
-// The name of the screen of kind n (1-9); nullptr for any other number.
-const char* screenOf(int16_t n);
-
 // Opens the screen of kind n in area at its designed placement; any other
 // number, and a screen not available yet, opens nothing. The screen reads its
 // kind from KeisanSyurui, which the caller has written.

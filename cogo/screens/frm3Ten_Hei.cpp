@@ -2,11 +2,11 @@
 #include "ui_frm3Ten_Hei.h"
 
 #include "cogo/sub_3Ten_Hei.h"
-#include "core/screens/bas_DAVURedav.h"
 #include "core/screens/option_click.h"
 #include "core/screens/program_values.h"
 
-frm3Ten_Hei::frm3Ten_Hei(QWidget* parent) : CalcScreen(parent), ui(std::make_unique<Ui::frm3Ten_Hei>())
+frm3Ten_Hei::frm3Ten_Hei(QWidget* parent)
+    : IntersectionScreen(parent), ui(std::make_unique<Ui::frm3Ten_Hei>())
 {
     ui->setupUi(this);
     setBehaviour(
@@ -93,13 +93,7 @@ void frm3Ten_Hei::Keisan()
         sub_3Ten_Hei(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtW1), fieldValue(ui->txtX2),
                      fieldValue(ui->txtY2), fieldValue(ui->txtX3), fieldValue(ui->txtY3), fieldValue(ui->txtW2), X, Y,
                      meet);
-        if (!meet) {
-            bas_DAVURedav::showNoIntersection(this);
-            return;
-        }
-        const ResultFormat coordinate = ResultFormat::metres(15, programValues().KeisanKeta, " ");
-        writeResult(ui->txtPX, X, coordinate);
-        writeResult(ui->txtPY, Y, coordinate);
-        (ui->Check1->isChecked() ? static_cast<QWidget*>(ui->cmdNEXT) : ui->txtX1)->setFocus();
+        if (showMeeting(ui->txtPX, ui->txtPY, X, Y, meet))
+            (ui->Check1->isChecked() ? static_cast<QWidget*>(ui->cmdNEXT) : ui->txtX1)->setFocus();
     });
 }

@@ -4,7 +4,7 @@
 // direction of travel. In continuous mode "次へ" moves one point on along a
 // longer polyline, so that W2 of one corner becomes W1 of the next.
 
-#include "core/screens/calc_screen.h"
+#include "cogo/screens/intersection_screen.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace Ui {
 class frm3Ten_Hei;
 }
 
-class frm3Ten_Hei : public CalcScreen {
+class frm3Ten_Hei : public IntersectionScreen {
     Q_OBJECT
 public:
     explicit frm3Ten_Hei(QWidget* parent = nullptr);

@@ -3,7 +3,6 @@
 
 #include "cogo/sub_3Ten_1Hou.h"
 #include "cogo/sub_3Ten_Tyoku.h"
-#include "core/screens/bas_DAVURedav.h"
 #include "core/screens/option_click.h"
 #include "core/screens/program_values.h"
 #include "core/sub_Kouten_2.h"
@@ -38,7 +37,8 @@ KindLayout layoutOf(int kind)
 
 } // namespace
 
-frmKouten_Tyoku::frmKouten_Tyoku(QWidget* parent) : CalcScreen(parent), ui(std::make_unique<Ui::frmKouten_Tyoku>())
+frmKouten_Tyoku::frmKouten_Tyoku(QWidget* parent)
+    : IntersectionScreen(parent), ui(std::make_unique<Ui::frmKouten_Tyoku>())
 {
     ui->setupUi(this);
     // The kind chosen in the catalogue; any other number is taken as four points.
@@ -167,29 +167,23 @@ void frmKouten_Tyoku::Keisan()
         bool meet = false;
         switch (kind_) {
         case Kind::TwoDirections:
-            sub_Kouten_2(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldDegrees(ui->txtX2), fieldValue(ui->txtX3), fieldValue(ui->txtY3),
-                         fieldDegrees(ui->txtX4), X, Y, meet);
+            sub_Kouten_2(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldDegrees(ui->txtX2), fieldValue(ui->txtX3),
+                         fieldValue(ui->txtY3), fieldDegrees(ui->txtX4), X, Y, meet);
             break;
         case Kind::LineAndDirection:
-            sub_3Ten_1Hou(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtX2), fieldValue(ui->txtY2), fieldValue(ui->txtX3), fieldValue(ui->txtY3),
-                          fieldDegrees(ui->txtX4), X, Y, meet);
+            sub_3Ten_1Hou(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtX2), fieldValue(ui->txtY2),
+                          fieldValue(ui->txtX3), fieldValue(ui->txtY3), fieldDegrees(ui->txtX4), X, Y, meet);
             break;
         case Kind::Perpendicular:
-            sub_3Ten_Tyoku(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtX2), fieldValue(ui->txtY2), fieldValue(ui->txtX3), fieldValue(ui->txtY3), X, Y,
-                           meet);
+            sub_3Ten_Tyoku(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtX2), fieldValue(ui->txtY2),
+                           fieldValue(ui->txtX3), fieldValue(ui->txtY3), X, Y, meet);
             break;
         case Kind::FourPoints:
-            sub_Kouten_4(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtX2), fieldValue(ui->txtY2), fieldValue(ui->txtX3), fieldValue(ui->txtY3),
-                         fieldValue(ui->txtX4), fieldValue(ui->txtY4), X, Y, meet);
+            sub_Kouten_4(fieldValue(ui->txtX1), fieldValue(ui->txtY1), fieldValue(ui->txtX2), fieldValue(ui->txtY2),
+                         fieldValue(ui->txtX3), fieldValue(ui->txtY3), fieldValue(ui->txtX4), fieldValue(ui->txtY4), X,
+                         Y, meet);
             break;
         }
-        // Lines that do not meet leave the results shown as they are.
-        if (!meet) {
-            bas_DAVURedav::showNoIntersection(this);
-            return;
-        }
-        const ResultFormat coordinate = ResultFormat::metres(15, programValues().KeisanKeta, " ");
-        writeResult(ui->txtPX, X, coordinate);
-        writeResult(ui->txtPY, Y, coordinate);
+        showMeeting(ui->txtPX, ui->txtPY, X, Y, meet);
     });
 }

@@ -8,7 +8,7 @@
 // "Data1 固定" the first line stays and a series of second lines is
 // intersected with it.
 
-#include "core/screens/calc_screen.h"
+#include "cogo/screens/intersection_screen.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ namespace Ui {
 class frmKouten_Tyoku;
 }
 
-class frmKouten_Tyoku : public CalcScreen {
+class frmKouten_Tyoku : public IntersectionScreen {
     Q_OBJECT
 public:
     explicit frmKouten_Tyoku(QWidget* parent = nullptr);

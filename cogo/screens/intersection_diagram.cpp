@@ -177,7 +177,7 @@ void fourPoints(Picture& d)
     d.point(P, true);
     d.label(p1, "1", 0, 12);
     d.label(p2, "2", 0, 12);
-    d.label(p3, "3", 0, -12);
+    d.label(p3, "3", -12, 0);
     d.label(p4, "4", 0, -12);
     d.label(P, "P", 4, 14, Qt::red);
 }
