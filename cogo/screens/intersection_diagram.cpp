@@ -7,6 +7,11 @@
 
 namespace {
 
+// The lines given by the points, and those the computation constructs (the
+// direction angles, the parallels, the perpendicular).
+const QColor kLine(Qt::black);
+const QColor kConstructed(0, 90, 200);
+
 // Each picture is drawn in a box of 200 by 100 units, north up and east to
 // the right, scaled to the widget and centred in it.
 class Picture {
@@ -49,22 +54,21 @@ public:
     // to the direction towards `to`, named by text.
     void direction(QPointF p, QPointF to, const QString& text)
     {
-        const QColor blue(0, 90, 200);
-        line(p, p - QPointF(0, 22), blue, Qt::DashLine);
+        line(p, p - QPointF(0, 22), kConstructed, Qt::DashLine);
         const double radius = 12 * scale_;
         const double towards = QLineF(at(p), at(to)).angle(); // counter-clockwise from east
         double sweep = towards - 90.0;
         if (sweep > 0)
             sweep -= 360.0;
-        painter_.setPen(QPen(blue, 1.2));
+        painter_.setPen(QPen(kConstructed, 1.2));
         painter_.drawArc(QRectF(at(p) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), 90 * 16,
                          static_cast<int>(sweep * 16));
         const QLineF middle = QLineF::fromPolar(radius + 10, 90.0 + sweep / 2).translated(at(p));
-        painter_.setPen(blue);
+        painter_.setPen(kConstructed);
         painter_.drawText(QRectF(middle.p2() - QPointF(20, 10), QSizeF(40, 20)), Qt::AlignCenter, text);
     }
 
-    // The offset w between two parallel lines, from a to b, named by text.
+    // An offset between two parallel lines, from a to b, named by text.
     void offset(QPointF a, QPointF b, const QString& text, double dx, double dy)
     {
         const QColor green(0, 120, 0);
@@ -93,9 +97,6 @@ private:
     double scale_ = 1.0;
     QPointF origin_;
 };
-
-const QColor kLine(Qt::black);
-const QColor kParallel(0, 90, 200);
 
 // Points 1 and 2 with their direction angles T1 and T2 meeting at P.
 void twoPointsTwoDirections(Picture& d)
@@ -134,7 +135,7 @@ void perpendicularFoot(Picture& d)
 {
     const QPointF p1(20, 78), p2(180, 78), p3(90, 18), P(90, 78);
     d.line(p1, p2, kLine);
-    d.line(p3, P, kParallel, Qt::DashLine);
+    d.line(p3, P, kConstructed, Qt::DashLine);
     d.rightAngle(P, p2, p3);
     d.point(p1);
     d.point(p2);
@@ -153,8 +154,8 @@ void parallelsThroughThreePoints(Picture& d)
     const QPointF p1(40, 92), p2(40, 50), p3(180, 50), P(62, 26);
     d.line(p1, p2, kLine);
     d.line(p2, p3, kLine);
-    d.line(QPointF(62, 92), P, kParallel);
-    d.line(QPointF(180, 26), P, kParallel);
+    d.line(QPointF(62, 92), P, kConstructed);
+    d.line(QPointF(180, 26), P, kConstructed);
     d.offset(QPointF(40, 80), QPointF(62, 80), "+W1", 34, 0);
     d.offset(QPointF(150, 50), QPointF(150, 26), "-W2", 22, 0);
     for (const QPointF& p : {p1, p2, p3})
