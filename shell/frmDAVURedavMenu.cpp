@@ -40,8 +40,10 @@ void frmDAVURedavMenu::cmdEnd_Click()
     mainWindow->close();
 }
 
-bool frmDAVURedavMenu::isEntryOpen(int n) const
+// A calculation that is open keeps what was typed in it: choosing it again
+// acts only once its window has been closed.
+bool frmDAVURedavMenu::choosesAgain(int n) const
 {
     const WindowRow* row = catalogueRow(n);
-    return row && findWindow(area_, row->name);
+    return !row || !findWindow(area_, row->name);
 }

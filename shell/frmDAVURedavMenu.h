@@ -14,7 +14,7 @@ public:
 private:
     void List1_Click() override;
     void cmdEnd_Click() override;
-    bool isEntryOpen(int n) const override;
+    bool choosesAgain(int n) const override;
 
     QMdiArea* area_;
 };

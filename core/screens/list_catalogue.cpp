@@ -19,6 +19,7 @@ ListCatalogue::ListCatalogue(const QString& name, const QString& caption, const 
     controls::applyFormConventions(this);
     ui->root->setAlignment(ui->cmdEnd, Qt::AlignRight);
     List1->installEventFilter(this);
+    List1->viewport()->installEventFilter(this);
 
     // The list gives itself a current entry, unselected, when it takes the
     // focus: only an entry that is selected has been chosen.
@@ -26,8 +27,12 @@ ListCatalogue::ListCatalogue(const QString& name, const QString& caption, const 
         if (row >= 0 && List1->item(row)->isSelected())
             List1_Click();
     });
+    // A click selects its entry only after making it current: the click itself
+    // chooses, a new entry always and the entry already chosen as the
+    // catalogue says.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (!isEntryOpen(List1->row(item) + 1))
+        const int row = List1->row(item);
+        if (row != rowBeforeClick_ || choosesAgain(row + 1))
             List1_Click();
     });
     connect(ui->cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
@@ -39,6 +44,8 @@ int ListCatalogue::chosenEntry() const { return List1->currentRow() + 1; }
 
 bool ListCatalogue::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowBeforeClick_ = List1->currentRow();
     // The first key that moves the selection of a fresh list chooses the first
     // entry, not the one after the current entry the list gave itself.
     if (watched == List1 && event->type() == QEvent::KeyPress && List1->selectedItems().isEmpty()) {

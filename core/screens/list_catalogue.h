@@ -1,9 +1,9 @@
 #pragma once
 // A catalogue: a list of calculations in the frame "計算の種類" and the button
 // "終了". Choosing an entry, by a click or by moving the selection with the
-// keyboard, acts at once; a click on the entry already chosen acts again once
-// its window has been closed. The main catalogue and the second-level
-// catalogues are made from this form.
+// keyboard, acts at once; a click on the entry already chosen acts again when
+// the catalogue says so (choosesAgain). The main catalogue and the
+// second-level catalogues are made from this form.
 
 #include <QStringList>
 #include <QWidget>
@@ -29,8 +29,8 @@ protected:
     // The chosen entry acts.
     virtual void List1_Click() = 0;
     virtual void cmdEnd_Click() = 0;
-    // Whether the window of entry n is open: a click on an open entry does nothing.
-    virtual bool isEntryOpen(int n) const = 0;
+    // Whether a click on entry n, the entry already chosen, chooses it again.
+    virtual bool choosesAgain(int n) const = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,4 +38,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::ListCatalogue> ui;
+    // The current row when the mouse button went down: a click on another
+    // row chooses a new entry.
+    int rowBeforeClick_ = -1;
 };

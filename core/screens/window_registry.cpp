@@ -30,7 +30,7 @@ std::vector<WindowRow> makeRegistry()
         {"frmOpenTrv2", "オープントラバース座標計算", at(4500, 1100, 4710, 6450), 8, "オープントラバース座標計算", O::Designed, "OpenTrv", "オープントラバース座標計算", 8},
         {"frmVertical2", "高低計算", at(4500, 1100, 4720, 7350), 9, "高低計算", O::Designed, "Verticai", "高低計算", 9},
         {"frmGyakuTrvST2", "逆座標（Ｓ・Ｔ）計算", at(4500, 1100, 4720, 5190), 10, "逆座標（Ｓ・Ｔ）計算", O::Designed, nullptr, nullptr, 28},
-        {"frmKoutenMenu", "交点計算", std::nullopt, 11, "交点計算", O::UnderCatalogue, nullptr, nullptr, 29},
+        {"frmKoutenMenu", "交点計算", at(50, 5840, 3480, 3600), 11, "交点計算", O::UnderCatalogue, nullptr, nullptr, 29},
         {"frmRD_YousoData", "中心線の要素", at(3580, 1100, 5040, 5040), 12, "中心線の要素", O::Designed, "RD_Youso", "中心線の要素", 14},
         {"frmRD_TyukanMenu", "中心線　中間点の計算", std::nullopt, 13, "中心線 中間点の計算", O::UnderCatalogue, "RD_Tyukan", "中心線 中間点の計算", 25},
         {"frmRD_SuisenMenu", "中心線に垂線を下ろす", std::nullopt, 14, "中心線に垂線を下ろす", O::UnderCatalogue, "RD_Suisen", "中心線に垂線を下ろす", 18},

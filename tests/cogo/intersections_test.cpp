@@ -2,12 +2,12 @@
 // coordinates come from intersection_reference.py (implicit line equations,
 // 40 digits), an independent method.
 
-#include "cogo/sub_2Ten_2Hou.h"
 #include "cogo/sub_3Ten_1Hou.h"
 #include "cogo/sub_3Ten_Hei.h"
 #include "cogo/sub_3Ten_Tyoku.h"
-#include "cogo/sub_4Ten.h"
 #include "core/runtime_error.h"
+#include "core/sub_Kouten_2.h"
+#include "core/sub_Kouten_4.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ void expectCases(std::initializer_list<Case> cases)
 
 auto twoDirections(double X1, double Y1, double T1, double X2, double Y2, double T2)
 {
-    return [=](double& X, double& Y, bool& meet) { sub_2Ten_2Hou(X1, Y1, T1, X2, Y2, T2, X, Y, meet); };
+    return [=](double& X, double& Y, bool& meet) { sub_Kouten_2(X1, Y1, T1, X2, Y2, T2, X, Y, meet); };
 }
 
 auto lineAndDirection(double X1, double Y1, double X2, double Y2, double X3, double Y3, double T3)
@@ -55,7 +55,7 @@ auto perpendicularFoot(double X1, double Y1, double X2, double Y2, double X3, do
 
 auto fourPoints(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4)
 {
-    return [=](double& X, double& Y, bool& meet) { sub_4Ten(X1, Y1, X2, Y2, X3, Y3, X4, Y4, X, Y, meet); };
+    return [=](double& X, double& Y, bool& meet) { sub_Kouten_4(X1, Y1, X2, Y2, X3, Y3, X4, Y4, X, Y, meet); };
 }
 
 auto parallels(double X1, double Y1, double W1, double X2, double Y2, double X3, double Y3, double W2)
@@ -63,7 +63,7 @@ auto parallels(double X1, double Y1, double W1, double X2, double Y2, double X3,
     return [=](double& X, double& Y, bool& meet) { sub_3Ten_Hei(X1, Y1, W1, X2, Y2, X3, Y3, W2, X, Y, meet); };
 }
 
-TEST(sub_2Ten_2Hou, TwoPointsTwoDirections)
+TEST(sub_Kouten_2, TwoPointsTwoDirections)
 {
     expectCases({
         {"45 and 135", twoDirections(0, 0, 45, 0, 10, 135), true, 5, 5},
@@ -105,7 +105,7 @@ TEST(sub_3Ten_Tyoku, PerpendicularFoot)
     });
 }
 
-TEST(sub_4Ten, TwoLinesByTwoPoints)
+TEST(sub_Kouten_4, TwoLinesByTwoPoints)
 {
     expectCases({
         {"crossing diagonals", fourPoints(0, 0, 10, 10, 0, 10, 10, 0), true, 5, 5},

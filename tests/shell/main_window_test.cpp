@@ -187,6 +187,41 @@ TEST_F(MainWindow, EntriesWithoutTheirScreenYetOpenNothing)
     EXPECT_EQ(openWindows(), QStringList{"frmDAVURedavMenu"});
 }
 
+// Entry 11 closes what is open first; the toolbar's 交点計算 closes nothing.
+TEST_F(MainWindow, IntersectionCatalogueOpensUnderTheCatalogue)
+{
+    const QPoint underTheCatalogue = toPixels({50, 5840, 0, 0}, main->area()).topLeft();
+    catalogueList()->setCurrentRow(7);
+    catalogueList()->setCurrentRow(10);
+    settle();
+    EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmKoutenMenu"}));
+    ASSERT_NE(findWindow(main->area(), "frmKoutenMenu"), nullptr);
+    EXPECT_EQ(findWindow(main->area(), "frmKoutenMenu")->pos(), underTheCatalogue);
+
+    AllClose(main->area());
+    catalogueList()->setCurrentRow(7);
+    settle();
+    main->Toolbar3_Click();
+    settle();
+    EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmOpenTrv2", "frmKoutenMenu"}));
+    ASSERT_NE(findWindow(main->area(), "frmKoutenMenu"), nullptr);
+    EXPECT_EQ(findWindow(main->area(), "frmKoutenMenu")->pos(), underTheCatalogue);
+}
+
+// Choosing another calculation closes the intersection catalogue and the screen it opened.
+TEST_F(MainWindow, AllCloseClosesTheIntersectionScreens)
+{
+    main->Toolbar3_Click();
+    settle();
+    auto* kinds = findWindow(main->area(), "frmKoutenMenu")->widget()->findChild<QListWidget*>("List1");
+    kinds->setCurrentRow(3);
+    settle();
+    ASSERT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmKoutenMenu", "frm3Ten_Hei"}));
+    catalogueList()->setCurrentRow(9);
+    settle();
+    EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmGyakuTrvST2"}));
+}
+
 TEST_F(MainWindow, NoKeepsTheProgramRunningWithOnlyTheCatalogue)
 {
     catalogueList()->setCurrentRow(7);

@@ -60,7 +60,8 @@ TEST_F(WindowRegistry, DesignedPlacementsInTwips)
 TEST_F(WindowRegistry, EveryBuiltWindowIsMadeAsItsRowSays)
 {
     addProgramWindows();
-    for (const char* name : {"frmGyakuTrvST2", "frmOpenTrv2", "frmST_Keisan2", "frmDAVURedavVersion"})
+    for (const char* name : {"frmGyakuTrvST2", "frmOpenTrv2", "frmST_Keisan2", "frmDAVURedavVersion", "frmKoutenMenu",
+                             "frmKouten_Tyoku", "frm3Ten_Hei"})
         EXPECT_NE(windowFactory(name), nullptr) << name;
     for (const WindowRow& row : windowRegistry()) {
         const WindowFactory* make = windowFactory(row.name);
