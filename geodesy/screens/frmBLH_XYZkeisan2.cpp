@@ -7,6 +7,8 @@
 #include "geodesy/geocentric_from_geodetic.h"
 #include "geodesy/geodetic_from_geocentric.h"
 
+#include <initializer_list>
+
 frmBLH_XYZkeisan2::frmBLH_XYZkeisan2(QWidget* parent)
     : CalcScreen(parent), ui(std::make_unique<Ui::frmBLH_XYZkeisan2>())
 {

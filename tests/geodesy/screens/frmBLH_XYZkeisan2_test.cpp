@@ -38,6 +38,18 @@ protected:
     {
         enterFields({{"txt_X", X}, {"txt_Y", Y}, {"txt_Z", Z}});
     }
+    // A point in the south and west, converted in the chosen direction.
+    void computeAPoint()
+    {
+        if (option("Option1")->isChecked()) {
+            choose("opt_S");
+            choose("opt_W");
+            toGeocentric("35", "139", "100");
+        } else {
+            toGeodetic("-3900000", "-3400000", "-3600000");
+        }
+        ASSERT_FALSE(textOf(screen, "txt_Z").isEmpty() || textOf(screen, "txt_H").isEmpty());
+    }
 
 private:
     template <typename Pred>
@@ -158,26 +170,31 @@ TEST_F(BLH_XYZ, LatitudeNotFoundIsReported)
     EXPECT_EQ(focused(), "txt_X");
 }
 
+// Each direction is chosen after a computation in the other one.
 TEST_F(BLH_XYZ, DirectionsSetTheEnabledSideTheArrowAndEmptyEverything)
 {
-    choose("opt_S");
-    toGeocentric("35", "139", "100");
-    click(screen, "Option2");
-    EXPECT_EQ(geodetic() + geocentric(), QStringList(6, QString()));
-    EXPECT_EQ(enabledFields(), QStringList({"txt_X", "txt_Y", "txt_Z"}));
-    EXPECT_EQ(enabledSides(), "");
-    EXPECT_EQ(chosenSides(), "");
-    EXPECT_EQ(control<QLabel>("lbl_Yazirusi")->text(), "←");
-    EXPECT_EQ(focused(), "txt_X");
-
-    toGeodetic("-3900000", "-3400000", "-3600000");
-    click(screen, "Option1");
-    EXPECT_EQ(geodetic() + geocentric(), QStringList(6, QString()));
-    EXPECT_EQ(enabledFields(), QStringList({"txt_B", "txt_L", "txt_H"}));
-    EXPECT_EQ(enabledSides(), "北緯 南緯 東経 西経");
-    EXPECT_EQ(chosenSides(), "北緯 東経");
-    EXPECT_EQ(control<QLabel>("lbl_Yazirusi")->text(), "→");
-    EXPECT_EQ(focused(), "Option1"); // the focus is not moved
+    struct Case {
+        const char* direction;
+        QStringList enabledFields;
+        const char* enabledSides;
+        const char* chosenSides;
+        const char* arrow;
+        const char* focus;
+    } const cases[] = {
+        {"Option2", {"txt_X", "txt_Y", "txt_Z"}, "", "", "←", "txt_X"},
+        {"Option1", {"txt_B", "txt_L", "txt_H"}, "北緯 南緯 東経 西経", "北緯 東経", "→", "Option1"}, // focus not moved
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        computeAPoint();
+        click(screen, c.direction);
+        EXPECT_EQ(geodetic() + geocentric(), QStringList(6, QString()));
+        EXPECT_EQ(enabledFields(), c.enabledFields);
+        EXPECT_EQ(enabledSides(), c.enabledSides);
+        EXPECT_EQ(chosenSides(), c.chosenSides);
+        EXPECT_EQ(control<QLabel>("lbl_Yazirusi")->text(), c.arrow);
+        EXPECT_EQ(focused(), c.focus);
+    }
 }
 
 // Enter in or leaving the first field of a side empties the other side; the
@@ -253,14 +270,7 @@ TEST_F(BLH_XYZ, DataClearEmptiesTheSixFields)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
         click(screen, c.direction);
-        if (option("Option1")->isChecked()) {
-            choose("opt_S");
-            choose("opt_W");
-            toGeocentric("35", "139", "100");
-        } else {
-            toGeodetic("-3900000", "-3400000", "-3600000");
-        }
-        ASSERT_FALSE(textOf(screen, "txt_Z").isEmpty());
+        computeAPoint();
         QTest::mouseClick(child<QPushButton>(screen, "cmdDataClear"), Qt::LeftButton);
         EXPECT_EQ(geodetic() + geocentric(), QStringList(6, QString()));
         EXPECT_EQ(chosenSides(), c.sides);
