@@ -4,6 +4,8 @@
 #include "core/fun_Dbl_Format.h"
 #include "core/sub_Str_Hms.h"
 
+#include <cmath>
+
 ResultFormat ResultFormat::metres(int16_t width, int16_t decimals, std::string unit)
 {
     return ResultFormat([=](double v) { return fun_Dbl_Format(v, width, decimals) + unit; });
@@ -17,6 +19,11 @@ ResultFormat ResultFormat::scaleFactor()
 ResultFormat ResultFormat::angleSeconds(int16_t decimals, int degWidth)
 {
     return ResultFormat([=](double degrees) { return angleTextSeconds(degrees, decimals, degWidth); });
+}
+
+ResultFormat ResultFormat::hemisphereAngle(int16_t decimals)
+{
+    return ResultFormat([=](double degrees) { return angleTextSeconds(std::fabs(degrees), decimals); });
 }
 
 ResultFormat ResultFormat::angleSecondsSigned(int16_t decimals, bool zeroIsPlus)

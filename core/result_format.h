@@ -20,6 +20,9 @@ public:
     // Degrees, minutes and seconds with decimals, degrees right-aligned in
     // degWidth: " 36°52′11.632″".
     static ResultFormat angleSeconds(int16_t decimals, int degWidth = 3);
+    // The same for an angle whose side an option button shows (北緯/南緯,
+    // 東経/西経): its magnitude, so -35° is " 35° 0′ 0.0000″".
+    static ResultFormat hemisphereAngle(int16_t decimals);
     // The same after a sign: "+" above zero (or from zero on, with zeroIsPlus),
     // "-" below: "-  0°40′ 9.25″".
     static ResultFormat angleSecondsSigned(int16_t decimals, bool zeroIsPlus);

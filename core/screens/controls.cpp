@@ -2,6 +2,8 @@
 
 #include "core/screens/fixed_font.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +66,15 @@ void chooseOnlyFromList(QComboBox* combo)
     // the box is left, as an editable QComboBox would otherwise do.
     combo->setCompleter(nullptr);
     QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+}
+
+void clearChoice(QButtonGroup* group)
+{
+    // The chosen button of an exclusive group cannot be unchosen by itself.
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
 }
 
 void setColumns(QLineEdit* field, int columns)

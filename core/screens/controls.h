@@ -8,6 +8,7 @@
 // Every button clicks on Enter while it has the focus, and in every combo box
 // that also takes typed text an item is chosen only from its list.
 
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -31,6 +32,9 @@ void chooseOnlyFromList(QComboBox* combo);
 
 // Empties a field, an editable combo box's text or a list.
 void clear(QWidget* control);
+
+// No button of an exclusive group chosen, as before the first choice.
+void clearChoice(QButtonGroup* group);
 
 // Makes a field just wide enough for columns single-byte characters of its font.
 void setColumns(QLineEdit* field, int columns);

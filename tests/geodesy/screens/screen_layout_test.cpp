@@ -2,7 +2,9 @@
 // font, and shows its widest results without clipping them.
 
 #include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
+#include "geodesy/screens/frmBLH_XYZkeisan2.h"
 #include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmSA_Keisan2.h"
 #include "geodesy/screens/frmST_Keisan2.h"
 #include "core/screens/program_values.h"
 #include "tests/support/screen_layout.h"
@@ -30,6 +32,28 @@ TEST_F(GeodesyLayout, DistanceScreen)
     enter({{child(screen, "txtX1"), "-310000.123"}, {child(screen, "txtY1"), "-220000.456"},
            {child(screen, "txtX2"), "315000.789"}, {child(screen, "txtY2"), "230000.012"}});
     EXPECT_EQ(textOf(screen, "txtS1"), "    770 147.104m");
+    expectNothingClipped(screen);
+}
+
+TEST_F(GeodesyLayout, GeodesicScreen)
+{
+    auto* screen = place<frmSA_Keisan2>();
+    enter({{child(screen, "txtB1"), "-45.30"}, {child(screen, "txtL1"), "127.30"}, {child(screen, "txtB2"), "45.30"},
+           {child(screen, "txtL2"), "-141.5432"}});
+    EXPECT_TRUE(textOf(screen, "txtS").startsWith(" 1")) << textOf(screen, "txtS").toStdString();
+    EXPECT_EQ(textOf(screen, "txtS").size(), 16);
+    expectNothingClipped(screen);
+}
+
+TEST_F(GeodesyLayout, GeocentricScreenBothWays)
+{
+    auto* screen = place<frmBLH_XYZkeisan2>();
+    enter({{child(screen, "txt_B"), "35"}, {child(screen, "txt_L"), "139"}, {child(screen, "txt_H"), "-1000"}});
+    EXPECT_EQ(textOf(screen, "txt_X"), " -3 946 835.023m");
+    expectNothingClipped(screen);
+    click(screen, "Option2");
+    enter({{child(screen, "txt_X"), "-3900000"}, {child(screen, "txt_Y"), "-3400000"}, {child(screen, "txt_Z"), "-3600000"}});
+    EXPECT_EQ(textOf(screen, "txt_L"), "138°55′ 5.6959″");
     expectNothingClipped(screen);
 }
 
