@@ -5,15 +5,51 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace controls {
+namespace {
+
+// The margins of the program's forms, in one place: the screens have little
+// room, so frames sit close to their contents.
+constexpr QMargins kWindowMargins{6, 4, 6, 4};
+constexpr QMargins kFrameMargins{6, 0, 6, 3};
+// Frames within frames: narrower sides, so that nested frames still fit.
+constexpr QMargins kNestedFrameMargins{4, 0, 4, 3};
+
+bool isNested(const QGroupBox* frame)
+{
+    for (const QWidget* w = frame->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QGroupBox*>(w))
+            return true;
+    return !frame->findChildren<QGroupBox*>().isEmpty();
+}
+
+void setMargins(QWidget* form)
+{
+    if (QLayout* layout = form->layout())
+        layout->setContentsMargins(kWindowMargins);
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        QLayout* layout = control->layout();
+        if (!layout)
+            continue;
+        if (auto* frame = qobject_cast<QGroupBox*>(control))
+            layout->setContentsMargins(isNested(frame) ? kNestedFrameMargins : kFrameMargins);
+        else if (control->metaObject() == &QWidget::staticMetaObject)
+            layout->setContentsMargins(QMargins()); // a plain container of controls
+    }
+}
+
+} // namespace
 
 void applyFormConventions(QWidget* form)
 {
+    setMargins(form);
     for (QWidget* control : form->findChildren<QWidget*>()) {
         auto* combo = qobject_cast<QComboBox*>(control);
         if (const QVariant columns = control->property("columns"); columns.isValid()) {

@@ -6,7 +6,8 @@
 //   keepsPlace (bool) a control that keeps its room in the layout while it is
 //                     hidden, so that the others stay where they are.
 // Every button clicks on Enter while it has the focus, and in every combo box
-// that also takes typed text an item is chosen only from its list.
+// that also takes typed text an item is chosen only from its list. The margins
+// of the window, of its frames and of plain containers are the program's own.
 
 class QButtonGroup;
 class QComboBox;
