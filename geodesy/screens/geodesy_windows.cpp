@@ -2,7 +2,9 @@
 
 #include "core/screens/window_registry.h"
 #include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
+#include "geodesy/screens/frmBL_Mesh.h"
 #include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmReverseComp.h"
 #include "geodesy/screens/frmST_Keisan2.h"
 
 void addGeodesyWindows()
@@ -10,4 +12,6 @@ void addGeodesyWindows()
     addWindow<frmST_Keisan2>("frmST_Keisan2");
     addWindow<frmBL_XY_Keisan2>("frmBL_XY_Keisan2");
     addWindow<frmAreaCoordCnge_Keisan2>("frmAreaCoordCnge_Keisan2");
+    addWindow<frmBL_Mesh>("frmBL_Mesh");
+    addWindow<frmReverseComp>("frmReverseComp");
 }
