@@ -237,7 +237,8 @@ TEST_F(MainWindow, CatalogueOpensTheGeodesyScreens)
     const struct {
         int row;
         const char* window;
-    } entries[] = {{1, "frmST_Keisan2"}, {3, "frmBL_XY_Keisan2"}, {6, "frmAreaCoordCnge_Keisan2"}};
+    } entries[] = {{1, "frmST_Keisan2"}, {3, "frmBL_XY_Keisan2"}, {6, "frmAreaCoordCnge_Keisan2"},
+                   {4, "frmBL_Mesh"}, {15, "frmReverseComp"}};
     for (const auto& e : entries) {
         catalogueList()->setCurrentRow(e.row);
         settle();
