@@ -88,23 +88,15 @@ void frmBL_Mesh::cmdMesh_BL_Click()
     DataClear();
 }
 
-void frmBL_Mesh::Option1_Click()
-{
-    showCodeFields(1);
-    DataClear();
-    ui->Text1->setFocus();
-}
+void frmBL_Mesh::Option1_Click() { levelChosen(1); }
 
-void frmBL_Mesh::Option2_Click()
-{
-    showCodeFields(2);
-    DataClear();
-    ui->Text1->setFocus();
-}
+void frmBL_Mesh::Option2_Click() { levelChosen(2); }
 
-void frmBL_Mesh::Option3_Click()
+void frmBL_Mesh::Option3_Click() { levelChosen(3); }
+
+void frmBL_Mesh::levelChosen(int level)
 {
-    showCodeFields(3);
+    showCodeFields(level);
     DataClear();
     ui->Text1->setFocus();
 }

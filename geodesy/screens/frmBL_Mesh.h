@@ -31,6 +31,8 @@ private:
 
     // The latitude/longitude direction, as the screen opens in it.
     void showLatitudeLongitudeToCodes();
+    // A level chosen: its code fields shown and every field emptied.
+    void levelChosen(int level);
     // Shows the code fields of the first levels (none to all three) and the
     // separators between them.
     void showCodeFields(int levels);
