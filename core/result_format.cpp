@@ -34,9 +34,9 @@ ResultFormat ResultFormat::angleSecondsSigned(int16_t decimals, bool zeroIsPlus)
     });
 }
 
-ResultFormat ResultFormat::angleWhole()
+ResultFormat ResultFormat::angleWhole(int degWidth)
 {
-    return ResultFormat([](double degrees) { return angleTextWhole(degrees); });
+    return ResultFormat([=](double degrees) { return angleTextWhole(degrees, degWidth); });
 }
 
 ResultFormat ResultFormat::anglePlain()

@@ -26,8 +26,8 @@ public:
     // The same after a sign: "+" above zero (or from zero on, with zeroIsPlus),
     // "-" below: "-  0°40′ 9.25″".
     static ResultFormat angleSecondsSigned(int16_t decimals, bool zeroIsPlus);
-    // Whole seconds, degrees right-aligned in 3: " 36° 0′ 0″".
-    static ResultFormat angleWhole();
+    // Whole seconds, degrees right-aligned in degWidth: " 36° 0′ 0″" in 3.
+    static ResultFormat angleWhole(int degWidth = 3);
     // Whole seconds as plain digits: "90°0′0″".
     static ResultFormat anglePlain();
     // A direction angle in fixed columns without marks: whole seconds in 13

@@ -21,6 +21,8 @@ constexpr QMargins kWindowMargins{6, 4, 6, 4};
 constexpr QMargins kFrameMargins{6, 0, 6, 3};
 // Frames within frames: narrower sides, so that nested frames still fit.
 constexpr QMargins kNestedFrameMargins{4, 0, 4, 3};
+// A frame the form marks narrow: a list that needs every column of its room.
+constexpr QMargins kNarrowFrameMargins{2, 2, 2, 2};
 
 bool isNested(const QGroupBox* frame)
 {
@@ -39,7 +41,9 @@ void setMargins(QWidget* form)
         if (!layout)
             continue;
         if (auto* frame = qobject_cast<QGroupBox*>(control))
-            layout->setContentsMargins(isNested(frame) ? kNestedFrameMargins : kFrameMargins);
+            layout->setContentsMargins(frame->property("narrow").toBool() ? kNarrowFrameMargins
+                                           : isNested(frame)                   ? kNestedFrameMargins
+                                                                               : kFrameMargins);
         else if (control->metaObject() == &QWidget::staticMetaObject)
             layout->setContentsMargins(QMargins()); // a plain container of controls
     }

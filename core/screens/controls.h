@@ -4,7 +4,9 @@
 //   columns (int)     a field, or a combo box's text, just wide enough for
 //                     that many single-byte characters of its font;
 //   keepsPlace (bool) a control that keeps its room in the layout while it is
-//                     hidden, so that the others stay where they are.
+//                     hidden, so that the others stay where they are;
+//   narrow (bool)     a frame with thin margins, for a list that needs every
+//                     column of its room.
 // Every button clicks on Enter while it has the focus, and in every combo box
 // that also takes typed text an item is chosen only from its list. The margins
 // of the window, of its frames and of plain containers are the program's own.

@@ -272,11 +272,9 @@ TEST_F(MainWindow, CatalogueOpensTheGeodesyScreens)
     const struct {
         int row;
         const char* window;
-    } entries[] = {{1, "frmST_Keisan2"},
-                   {2, "frmSA_Keisan2"},
-                   {3, "frmBL_XY_Keisan2"},
-                   {5, "frmBLH_XYZkeisan2"},
-                   {6, "frmAreaCoordCnge_Keisan2"}};
+    } entries[] = {{1, "frmST_Keisan2"},      {2, "frmSA_Keisan2"},     {3, "frmBL_XY_Keisan2"},
+                   {4, "frmBL_Mesh"},         {5, "frmBLH_XYZkeisan2"}, {6, "frmAreaCoordCnge_Keisan2"},
+                   {15, "frmReverseComp"}};
     for (const auto& e : entries) {
         catalogueList()->setCurrentRow(e.row);
         settle();

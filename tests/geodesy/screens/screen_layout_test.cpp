@@ -3,13 +3,17 @@
 
 #include "geodesy/screens/frmAreaCoordCnge_Keisan2.h"
 #include "geodesy/screens/frmBLH_XYZkeisan2.h"
+#include "geodesy/screens/frmBL_Mesh.h"
 #include "geodesy/screens/frmBL_XY_Keisan2.h"
+#include "geodesy/screens/frmReverseComp.h"
 #include "geodesy/screens/frmSA_Keisan2.h"
 #include "geodesy/screens/frmST_Keisan2.h"
 #include "core/screens/program_values.h"
 #include "tests/support/screen_layout.h"
 #include "tests/geodesy/screens/zone_list_driver.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <vector>
 
 namespace {
@@ -65,6 +69,40 @@ TEST_F(GeodesyLayout, ZoneConversionScreen)
     enter({{child(screen, "txtX1"), "-110316.7328"}, {child(screen, "txtY1"), "106494.7533"}});
     EXPECT_EQ(textOf(screen, "txtX2"), "-554 867.944 m");
     expectNothingClipped(screen);
+}
+
+// Both directions, with the widest codes and corners (three-digit degrees).
+TEST_F(GeodesyLayout, MeshCodeScreenBothWays)
+{
+    auto* screen = place<frmBL_Mesh>();
+    enter({{child(screen, "txtB"), "89.59599999"}, {child(screen, "txtL"), "179.59599999"}});
+    EXPECT_EQ(textsOf(screen, {"txt1zi", "txt2zi", "txt3zi"}), QStringList({"13479", "77", "99"}));
+    expectNothingClipped(screen);
+
+    click(screen, "cmdMesh_BL");
+    click(screen, "Option3");
+    enter({{child(screen, "Text1"), "9999"}, {child(screen, "Text2"), "77"}, {child(screen, "Text3"), "99"}});
+    EXPECT_EQ(textOf(screen, "txtL3"), "200° 0′ 0″");
+    expectNothingClipped(screen);
+}
+
+// The instructions and every line of the table fit the list's width.
+TEST_F(GeodesyLayout, ReverseProjectionScreen)
+{
+    auto* screen = place<frmReverseComp>();
+    const auto expectLinesFit = [screen] {
+        const auto* list = child<QListWidget>(screen, "List1");
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->visualItemRect(list->item(i)).left() + list->fontMetrics().horizontalAdvance(list->item(i)->text()),
+                      list->viewport()->width())
+                << list->item(i)->text().toStdString();
+    };
+    expectLinesFit();
+    enter({{child(screen, "txtH"), "500"}, {child(screen, "txtHg"), "40"}, {child(screen, "txtM"), "0.9999"}});
+    child<QPushButton>(screen, "cmdKeisan")->click();
+    ASSERT_EQ(child<QListWidget>(screen, "List1")->count(), 84);
+    expectNothingClipped(screen);
+    expectLinesFit();
 }
 
 // A zone typed into a zone list is used as it reads: the list shows any 16-bit
