@@ -7,6 +7,7 @@
 #include "core/screens/window_registry.h"
 #include "shell/program_windows.h"
 #include "tests/monkey/monkey_application.h"
+#include "tests/monkey/sanitized.h"
 #include "tests/monkey/sequence.h"
 #include "tests/support/screen_fixture.h"
 
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <stdexcept>
+
+#ifdef DAVUREDAV_SANITIZED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -106,6 +111,11 @@ TEST_F(MonkeyFindsFaults, NanWrittenIntoAResultFieldFailsWithSeedAndActions)
 
 TEST_F(MonkeyFindsFaults, ExceptionEscapingAHandlerFails)
 {
+#ifdef DAVUREDAV_SANITIZED
+    // Qt's frames that the planted exception unwinds do not free what they
+    // hold: that leak is the planted fault's, not one to report.
+    const __lsan::ScopedDisabler planted;
+#endif
     const auto failure = firstFailure(only(20));
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("an exception escaped the event loop: planted"), std::string::npos) << *failure;

@@ -23,6 +23,8 @@ struct Start {
     std::string name;
 };
 
+void PrintTo(const Start& start, std::ostream* os) { *os << start.name; }
+
 std::vector<Start> starts()
 {
     addProgramWindows();

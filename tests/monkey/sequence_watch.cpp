@@ -1,5 +1,7 @@
 #include "tests/monkey/sequence_watch.h"
 
+#include "tests/monkey/sanitized.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +9,6 @@
 #include <mutex>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define DAVUREDAV_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DAVUREDAV_SANITIZED 1
-#endif
-#endif
 #ifdef DAVUREDAV_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif

@@ -163,7 +163,13 @@ QString UserActions::typed()
     case 7: return QString(QChar(kLetters[below(static_cast<int>(sizeof kLetters) - 1)]));
     case 8: return QString::fromUtf8(pick(kFullWidth));
     case 9: return oneIn(2) ? QStringLiteral(" ") : QStringLiteral("1 234.5");
-    case 10: return (oneIn(2) ? QStringLiteral("&H") : QStringLiteral("&O")) + QString::number(below(100000), 8);
+    case 10: { // hexadecimal (without the digits A and F) or octal, up to far beyond 64 bits
+        const bool hex = oneIn(2);
+        QString text = hex ? QStringLiteral("&H") : QStringLiteral("&O");
+        for (int i = 1 + below(oneIn(3) ? 30 : 6); i > 0; --i)
+            text += hex ? QChar("0123456789BCDE"[below(14)]) : QChar('0' + below(8));
+        return text;
+    }
     default: return QString::number(below(360)) + '.' + QString::number(below(60)).rightJustified(2, '0')
             + QString::number(below(60)).rightJustified(2, '0');
     }
