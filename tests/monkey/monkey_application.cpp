@@ -31,15 +31,3 @@ bool MonkeyApplication::notify(QObject* receiver, QEvent* event)
 }
 
 QStringList MonkeyApplication::takeEscaped() { return std::exchange(escaped(), {}); }
-
-void startMonkeyApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "davuredav_monkey";
-    static char* argv[] = {name, nullptr};
-    new MonkeyApplication(argc, argv);
-}

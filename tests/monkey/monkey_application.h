@@ -13,6 +13,3 @@ public:
     // The exceptions caught since the last call, described; the list is emptied.
     static QStringList takeEscaped();
 };
-
-// Creates the monkey's application (offscreen unless a platform is set), once.
-void startMonkeyApplication();

@@ -61,8 +61,7 @@ class MonkeyFindsFaults : public ScreenTest {
 protected:
     static void SetUpTestSuite()
     {
-        startMonkeyApplication();
-        ScreenTest::SetUpTestSuite();
+        startTestApplication<MonkeyApplication>();
         // The program's windows first, so that the stand-ins take the places
         // of whatever is built there.
         addProgramWindows();

@@ -48,8 +48,7 @@ class Monkey : public ScreenTest, public ::testing::WithParamInterface<Start> {
 protected:
     static void SetUpTestSuite()
     {
-        startMonkeyApplication();
-        ScreenTest::SetUpTestSuite();
+        startTestApplication<MonkeyApplication>();
     }
 };
 

@@ -257,46 +257,42 @@ QWidget* UserActions::focusIn(QWidget* window)
     return inside(focus, window) ? focus : nullptr;
 }
 
+void UserActions::onFocus(QWidget* window, const std::string& what, const std::function<void(QWidget*)>& keys)
+{
+    if (QWidget* focus = focusIn(window)) {
+        sequence_watch::note(what + " in " + nameOf(focus));
+        keys(focus);
+    }
+}
+
 void UserActions::type(QWidget* window)
 {
     const QString text = typed();
-    QWidget* focus = focusIn(window);
-    if (!focus)
-        return;
-    sequence_watch::note("type " + shown(text) + " into " + nameOf(focus));
-    typeInto(focus, text);
+    onFocus(window, "type " + shown(text), [&](QWidget* focus) { typeInto(focus, text); });
 }
 
 void UserActions::fill(QWidget* window)
 {
     const QString text = number();
-    QWidget* focus = focusIn(window);
-    if (!focus)
-        return;
-    sequence_watch::note("type " + shown(text) + " and Enter into " + nameOf(focus));
-    typeInto(focus, text);
-    QTest::keyClick(focus, Qt::Key_Return);
+    onFocus(window, "type " + shown(text) + " and Enter", [&](QWidget* focus) {
+        typeInto(focus, text);
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
 }
 
 void UserActions::key(QWidget* window)
 {
     const Key& k = pick(kKeys);
-    QWidget* focus = focusIn(window);
-    if (!focus)
-        return;
-    sequence_watch::note(std::string("key ") + k.name + " in " + nameOf(focus));
-    QTest::keyClick(focus, k.key, k.modifiers);
+    onFocus(window, std::string("key ") + k.name, [&](QWidget* focus) { QTest::keyClick(focus, k.key, k.modifiers); });
 }
 
 void UserActions::paste(QWidget* window)
 {
     const QString text = pasted();
-    QWidget* focus = focusIn(window);
-    if (!focus)
-        return;
-    sequence_watch::note("paste " + shown(text) + " into " + nameOf(focus));
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+    onFocus(window, "paste " + shown(text), [&](QWidget* focus) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+    });
 }
 
 void UserActions::editCell(QWidget* window)

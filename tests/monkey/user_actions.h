@@ -10,6 +10,7 @@
 // Letters that could spell "nan" or "inf" are never typed, so such a text on
 // screen is always the program's own.
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -43,6 +44,8 @@ private:
     // The control with the focus inside window, after a click on one of its
     // controls when the focus is elsewhere; nullptr when it has none.
     QWidget* focusIn(QWidget* window);
+    // Sends keys to the control with the focus in window, noted as what.
+    void onFocus(QWidget* window, const std::string& what, const std::function<void(QWidget*)>& keys);
     void type(QWidget* window);
     void fill(QWidget* window); // a number and Enter, as a field is filled in
     void key(QWidget* window);
