@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <atomic>
 #include <stdexcept>
 
 #ifdef DAVUREDAV_SANITIZED
@@ -77,6 +78,13 @@ protected:
         addWindow("frmBackTrv", [] {
             return new StandIn("frmBackTrv", "終了", [](StandIn* w) { w->window()->close(); });
         });
+        addWindow("frmRD_JyudanPlan", [] {
+            return new StandIn("frmRD_JyudanPlan", "計算", [](StandIn*) {
+                static std::atomic<unsigned> spins;
+                for (;;)
+                    spins.fetch_add(1, std::memory_order_relaxed);
+            });
+        });
         addWindow("frmKoutenMenu", [] { return new StandInCatalogue; });
         addWindow("frmKouten_Tyoku", [] { return new StandIn("frmKouten_Tyoku", "計算", [](StandIn*) {}); });
         addWindow("frmEn_En", [] { return new StandIn("frmEn_En", "計算", [](StandIn*) {}); });
@@ -118,6 +126,19 @@ TEST_F(MonkeyFindsFaults, ExceptionEscapingAHandlerFails)
     const auto failure = firstFailure(only(20));
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("an exception escaped the event loop: planted"), std::string::npos) << *failure;
+}
+
+TEST_F(MonkeyFindsFaults, HangingSequenceEndsTheProcessWithItsSeedAndActions)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hangs = [this] {
+        const Route route = only(17);
+        for (uint64_t seed = 1; seed <= 20; ++seed)
+            runSequence(tempDir.path(), route, seed, boxes, std::chrono::seconds(1));
+    };
+    EXPECT_EXIT(hangs(), ::testing::ExitedWithCode(3),
+                "did not finish in time \\(it hangs\\)\n"
+                "window 17/frmRD_JyudanPlan, seed [0-9]+\n.*DAVUREDAV_MONKEY_SEED=.*click cmdKeisan");
 }
 
 TEST_F(MonkeyFindsFaults, WindowClosingItselfEndsTheSequenceWithoutFailing)

@@ -3,6 +3,7 @@
 #include "tests/monkey/sanitized.h"
 
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -18,12 +19,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A sequence hangs when it spends its time limit in processor time: on a busy
+// machine a sequence that waits for the processor is slow, not stuck. A
+// sequence stuck without computing (waiting for an event that never comes)
+// is caught by the wall clock, with a wider margin.
+constexpr int kWallClockMargin = 12;
+
+// The processor time of the process so far.
+std::chrono::milliseconds processorTime()
+{
+    return std::chrono::milliseconds(static_cast<long long>(std::clock()) * 1000 / CLOCKS_PER_SEC);
+}
+
 struct Watch {
     std::mutex mutex;
     bool running = false;
     std::string header;
     std::vector<std::string> actions;
-    Clock::time_point deadline;
+    std::chrono::milliseconds limit{};
+    std::chrono::milliseconds processorAtBegin{};
+    Clock::time_point begun;
+
+    bool overdue() const
+    {
+        return processorTime() - processorAtBegin > limit || Clock::now() - begun > kWallClockMargin * limit;
+    }
 };
 
 // Never destroyed: the watch thread and the crash handlers may use it while
@@ -69,7 +89,7 @@ void watchThread()
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         Watch& w = watch();
         const std::lock_guard lock(w.mutex);
-        if (w.running && Clock::now() > w.deadline) {
+        if (w.running && w.overdue()) {
             std::fprintf(stderr, "\n*** the monkey's sequence did not finish in time (it hangs)\n%s\n",
                          report(w.header, w.actions).c_str());
             std::fflush(stderr);
@@ -104,7 +124,9 @@ void begin(const std::string& header, std::chrono::milliseconds limit)
     w.running = true;
     w.header = header;
     w.actions.clear();
-    w.deadline = Clock::now() + limit;
+    w.limit = limit;
+    w.processorAtBegin = processorTime();
+    w.begun = Clock::now();
 }
 
 void note(const std::string& action)

@@ -11,7 +11,9 @@
 
 namespace sequence_watch {
 
-// A sequence starts: header names it and says how to replay it.
+// A sequence starts: header names it and says how to replay it. It hangs when
+// it takes more than limit of processor time, or twelve times limit of wall
+// time.
 void begin(const std::string& header, std::chrono::milliseconds limit);
 // The next action of the sequence.
 void note(const std::string& action);
