@@ -20,17 +20,7 @@ QMessageBox::StandardButton RecordedBoxes::show(QWidget*, QMessageBox::Icon icon
     return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
 }
 
-void ScreenTest::SetUpTestSuite()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "davuredav_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+void ScreenTest::SetUpTestSuite() { startTestApplication(); }
 
 void ScreenTest::SetUp()
 {

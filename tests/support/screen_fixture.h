@@ -6,6 +6,7 @@
 
 #include "core/screens/message_boxes.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,6 +39,21 @@ public:
     QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                      const QString& text, QMessageBox::StandardButtons buttons) override;
 };
+
+// Creates the application of the tests once, as an App, on the offscreen
+// platform unless another one is set.
+template <typename App = QApplication>
+void startTestApplication()
+{
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "davuredav_tests";
+    static char* argv[] = {name, nullptr};
+    new App(argc, argv);
+}
 
 class ScreenTest : public ::testing::Test {
 protected:
