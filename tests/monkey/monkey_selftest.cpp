@@ -55,7 +55,7 @@ private:
     static QString windowOf(int n) { return n == 1 ? "frmKouten_Tyoku" : "frmEn_En"; }
     void List1_Click() override { openWindow(mainArea(this), windowOf(chosenEntry())); }
     void cmdEnd_Click() override { closeHostedWindow(this); }
-    bool isEntryOpen(int n) const override { return findWindow(mainArea(this), windowOf(n)); }
+    bool choosesAgain(int n) const override { return !findWindow(mainArea(this), windowOf(n)); }
 };
 
 class MonkeyFindsFaults : public ScreenTest {
