@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -251,10 +252,12 @@ QWidget* UserActions::focusIn(QWidget* window)
 {
     if (QWidget* focus = QApplication::focusWidget(); inside(focus, window))
         return focus;
+    // The click may close the window (終了), which is then gone after settle().
+    const QPointer<QWidget> alive = window;
     click(window);
     settle();
     QWidget* focus = QApplication::focusWidget();
-    return inside(focus, window) ? focus : nullptr;
+    return alive && inside(focus, alive) ? focus : nullptr;
 }
 
 void UserActions::onFocus(QWidget* window, const std::string& what, const std::function<void(QWidget*)>& keys)
@@ -311,13 +314,14 @@ void UserActions::editCell(QWidget* window)
                          + ": type " + shown(text) + (enter ? " and Enter" : " and Tab"));
     const QModelIndex cell = grid->model()->index(row, column);
     grid->scrollTo(cell);
+    const QPointer<QWidget> alive = window; // typed text may close it
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     settle();
-    if (QWidget* focus = QApplication::focusWidget(); inside(focus, window)) {
+    if (QWidget* focus = QApplication::focusWidget(); alive && inside(focus, alive)) {
         typeInto(focus, text);
         settle();
     }
-    if (QWidget* focus = QApplication::focusWidget(); inside(focus, window))
+    if (QWidget* focus = QApplication::focusWidget(); alive && inside(focus, alive))
         QTest::keyClick(focus, enter ? Qt::Key_Return : Qt::Key_Tab);
 }
 
