@@ -31,8 +31,10 @@ void checkPoint(double Bdmmss, double Ldmmss)
     meshCodes(Bdmmss, Ldmmss, codes);
     FUZZ_CHECK(digitsIn(codes.second, '7') && digitsIn(codes.third, '9'), "%.17g %.17g: %s-%s-%s", Bdmmss,
                Ldmmss, codes.first.c_str(), codes.second.c_str(), codes.third.c_str());
-    const double B = dmmssToDegrees(Bdmmss);
-    const double L = dmmssToDegrees(Ldmmss);
+    // The digits are those of the typed value to 8 decimals: a seconds field
+    // of 99.99995″ or more reads as the next minute's 00.0000″.
+    const double B = dmmssToDegrees(std::nearbyint(Bdmmss * 1e8) / 1e8);
+    const double L = dmmssToDegrees(std::nearbyint(Ldmmss * 1e8) / 1e8);
     if (codes.first.size() != 4 || 1.5 * B < 10 || L < 110)
         return;
     MeshCorners corners{};

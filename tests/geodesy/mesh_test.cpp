@@ -39,6 +39,9 @@ constexpr CodeCase kCodeCases[] = {
     {"sixty minutes typed", "35.4031", "139.6000", "5340", "40", "10"},
     // 6e-6" west of the 45" line 178°44'15" as typed: to the nearest ten-thousandth of a second it is on it.
     {"typed a hair off a line", "20.300262793270001", "178.43749999940337", "3078", "65", "09"},
+    // A seconds field of 99.99995″ or more is the next minute's 00.0000″ of the
+    // typed digits, not 100″ of the minute before (139°49′99.99…″ is 139°50′).
+    {"seconds rounding into the next minute", "35.4031", "139.49999999999929", "5339", "46", "16"},
 };
 
 TEST(meshCodes, TypedPoints)
