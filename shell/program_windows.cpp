@@ -3,6 +3,7 @@
 #include "cogo/screens/cogo_windows.h"
 #include "core/screens/window_registry.h"
 #include "geodesy/screens/geodesy_windows.h"
+#include "road/screens/road_windows.h"
 #include "shell/frmDAVURedavVersion.h"
 
 void addProgramWindows()
@@ -10,6 +11,7 @@ void addProgramWindows()
     static const bool added = [] {
         addGeodesyWindows();
         addCogoWindows();
+        addRoadWindows();
         addWindow<frmDAVURedavVersion>("frmDAVURedavVersion");
         return true;
     }();
