@@ -37,6 +37,11 @@ public:
     // The d.mmss notation to whole seconds in width columns: "270.0000".
     static ResultFormat dmmss(int16_t width);
 
+    // A number as a spreadsheet cell shows it: decimals fixed, no digit groups,
+    // no padding ("1505.925", "-0.004"); with no decimals the whole number
+    // without a point ("12").
+    static ResultFormat plainNumber(int16_t decimals);
+
 private:
     explicit ResultFormat(std::function<std::string(double)> write) : write_(std::move(write)) {}
     std::function<std::string(double)> write_;

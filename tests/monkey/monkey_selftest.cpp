@@ -1,9 +1,11 @@
 // The monkey finds what it is there to find: planted faults in stand-in
 // windows fail their sequences with the seed and the actions, a window that
 // closes itself ends its sequence quietly, the closing question is answered
-// No, and the windows of a second-level catalogue are found without a list.
+// No, the windows of a second-level catalogue are found without a list, and
+// the spreadsheet grid of a window has its cells edited.
 
 #include "core/screens/list_catalogue.h"
+#include "core/screens/spreadsheet_grid.h"
 #include "core/screens/window_registry.h"
 #include "shell/program_windows.h"
 #include "tests/monkey/monkey_application.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -44,6 +47,20 @@ public:
     }
     QLineEdit* input;
     QLineEdit* result;
+};
+
+// A stand-in window holding a spreadsheet grid of a text and a number column.
+class GridStandIn : public QWidget {
+public:
+    explicit GridStandIn(const char* name)
+    {
+        setObjectName(name);
+        auto* layout = new QVBoxLayout(this);
+        auto* grid = new SpreadsheetGrid(this);
+        grid->setObjectName("SS1");
+        grid->setColumns({GridColumn::text("測点名", 8), GridColumn::number("Ｘ", -999999, 999999)}, 200);
+        layout->addWidget(grid);
+    }
 };
 
 // A second-level catalogue whose entries open the stand-ins named.
@@ -85,6 +102,7 @@ protected:
                     spins.fetch_add(1, std::memory_order_relaxed);
             });
         });
+        addWindow("frmK_LevelKeisan2", [] { return new GridStandIn("frmK_LevelKeisan2"); });
         addWindow("frmKoutenMenu", [] { return new StandInCatalogue; });
         addWindow("frmKouten_Tyoku", [] { return new StandIn("frmKouten_Tyoku", "計算", [](StandIn*) {}); });
         addWindow("frmEn_En", [] { return new StandIn("frmEn_En", "計算", [](StandIn*) {}); });
@@ -165,6 +183,20 @@ TEST_F(MonkeyFindsFaults, ClosingQuestionIsAnsweredNo)
         return;
     }
     FAIL() << "the window never asked to close the program";
+}
+
+TEST_F(MonkeyFindsFaults, CellsOfASpreadsheetGridAreEdited)
+{
+    const Route route = only(19);
+    int edits = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const SequenceOutcome outcome = runSequence(tempDir.path(), route, seed, boxes, std::chrono::seconds(5));
+        EXPECT_FALSE(outcome.failure) << *outcome.failure;
+        edits += static_cast<int>(std::count_if(outcome.log.begin(), outcome.log.end(), [](const std::string& action) {
+            return action.find(" of SS1: type ") != std::string::npos;
+        }));
+    }
+    EXPECT_GT(edits, 0);
 }
 
 TEST_F(MonkeyFindsFaults, SecondLevelCatalogueHasEveryEntryFollowed)
