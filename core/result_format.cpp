@@ -2,6 +2,7 @@
 
 #include "core/angle_text.h"
 #include "core/fun_Dbl_Format.h"
+#include "core/fun_Dbl_Format2.h"
 #include "core/sub_Str_Hms.h"
 
 #include <cmath>
@@ -9,6 +10,11 @@
 ResultFormat ResultFormat::metres(int16_t width, int16_t decimals, std::string unit)
 {
     return ResultFormat([=](double v) { return fun_Dbl_Format(v, width, decimals) + unit; });
+}
+
+ResultFormat ResultFormat::plain(int16_t width, int16_t decimals)
+{
+    return ResultFormat([=](double v) { return fun_Dbl_Format2(v, width, decimals); });
 }
 
 ResultFormat ResultFormat::scaleFactor()
@@ -54,4 +60,15 @@ ResultFormat ResultFormat::directionColumns(int16_t decimals)
 ResultFormat ResultFormat::dmmss(int16_t width)
 {
     return ResultFormat([=](double degrees) { return angleTextDmmss(degrees, width); });
+}
+
+ResultFormat ResultFormat::trimmed() const
+{
+    return ResultFormat([write = write_](double value) {
+        const std::string text = write(value);
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return std::string();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    });
 }

@@ -3,6 +3,7 @@
 #include "cogo/screens/cogo_windows.h"
 #include "core/screens/window_registry.h"
 #include "geodesy/screens/geodesy_windows.h"
+#include "heights/screens/heights_windows.h"
 #include "shell/frmDAVURedavVersion.h"
 
 void addProgramWindows()
@@ -10,6 +11,7 @@ void addProgramWindows()
     static const bool added = [] {
         addGeodesyWindows();
         addCogoWindows();
+        addHeightsWindows();
         addWindow<frmDAVURedavVersion>("frmDAVURedavVersion");
         return true;
     }();
