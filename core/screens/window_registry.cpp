@@ -60,7 +60,7 @@ std::vector<WindowRow> makeRegistry()
         // Centreline screens, their diagrams and the result window.
         {"frmRD_YousoKuro", "中心線 クロソイド曲線要素", at(8720, 1100, 5805, 3285), 0, nullptr, O::Designed, nullptr, nullptr, 15},
         {"frmRD_YousoTan", "中心線 単曲線要素", at(8720, 1100, 3105, 2805), 0, nullptr, O::Designed, nullptr, nullptr, 16},
-        {"frmRD_Suisen", "任意点より中心線に垂線を下ろす", at(3580, 1100, 4965, 7830), 0, nullptr, O::Designed, nullptr, nullptr, 19},
+        {"frmRD_Suisen", "", at(3580, 1100, 4965, 7830), 0, nullptr, O::Designed, nullptr, nullptr, 19},
         {"frmRD_CloKouten", "", at(3580, 1100, 4965, 6690), 0, nullptr, O::Designed, nullptr, nullptr, 21},
         {"frmKaniGosa", "計　算　結　果", std::nullopt, 0, nullptr, O::Designed, nullptr, nullptr, 22},
         {"frmRD_Tyukan", "", at(3580, 1100, 4965, 7530), 0, nullptr, O::Designed, nullptr, nullptr, 26},
