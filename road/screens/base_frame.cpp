@@ -29,13 +29,16 @@ void BaseFrame::showKind(Youso kind)
     for (QWidget* w : {static_cast<QWidget*>(ui->lblBCR), static_cast<QWidget*>(ui->txtR),
                        static_cast<QWidget*>(ui->lblBCMawari)})
         w->setVisible(curve);
-    if (kind == Youso::Tankyoku) {
-        ui->lblBCR->setText("半径（±Ｒ）：");
-        ui->lblBCMawari->setText("＋Ｒ ： 右回り  －Ｒ ： 左回り");
-    } else if (kind == Youso::Kurosoido) {
-        ui->lblBCR->setText("パラメータ（±Ａ）：");
-        ui->lblBCMawari->setText("＋Ａ ： 右回り  －Ａ ： 左回り");
+    if (curve) {
+        ui->lblBCR->setText(kind == Youso::Tankyoku ? "半径（±Ｒ）：" : "パラメータ（±Ａ）：");
+        ui->lblBCMawari->setText(turningRule(kind));
     }
+}
+
+void BaseFrame::clearFields()
+{
+    for (QLineEdit* field : {ui->txtR, ui->txtBCTD, ui->txtBCX, ui->txtBCY, ui->txtBCT})
+        field->clear();
 }
 
 QLineEdit* BaseFrame::firstField() const { return kind_ == Youso::Tyokusen ? ui->txtBCTD : ui->txtR; }

@@ -38,6 +38,8 @@ public:
     // rule; a circular curve takes "半径（±Ｒ）：" with the rule of R, a
     // clothoid "パラメータ（±Ａ）：" with the rule of A.
     void showKind(Youso kind);
+    // Empties the five fields.
+    void clearFields();
     // The first field of the kind: the radius or parameter, else the chainage.
     QLineEdit* firstField() const;
 

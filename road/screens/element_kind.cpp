@@ -24,3 +24,16 @@ QString basePointName(Youso kind)
     }
     return "ＢＰ";
 }
+
+QString turningRule(Youso kind)
+{
+    switch (kind) {
+    case Youso::Tankyoku:
+        return "＋Ｒ ： 右回り  －Ｒ ： 左回り";
+    case Youso::Kurosoido:
+        return "＋Ａ ： 右回り  －Ａ ： 左回り";
+    case Youso::Tyokusen:
+        break;
+    }
+    return {};
+}

@@ -14,3 +14,8 @@ Youso elementKind(int16_t KeisanSyurui);
 // The name of the base point of an element of kind, in messages and
 // diagrams: "ＢＰ", "ＢＣ" or "ＫＡ".
 QString basePointName(Youso kind);
+
+// The turning sign rule of an element of kind, as its base frame and its
+// diagram show it: "＋Ｒ ： 右回り  －Ｒ ： 左回り" for a circular curve, the
+// same of A for a clothoid, none for a straight.
+QString turningRule(Youso kind);

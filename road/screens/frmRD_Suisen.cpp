@@ -8,24 +8,17 @@
 
 namespace {
 
-// The caption and the title of the base frame of a kind.
+// The caption and the title of the base frame of each kind: a straight, a
+// circular curve, a clothoid.
 struct KindTexts {
     const char* caption;
     const char* base;
 };
-
-KindTexts textsOf(Youso kind)
-{
-    switch (kind) {
-    case Youso::Tankyoku:
-        return {"任意点より中心線の単曲線に垂線を下ろす", "ＢＣの要素"};
-    case Youso::Kurosoido:
-        return {"任意点より中心線のクロソイド曲線に垂線を下ろす", "ＫＡの要素"};
-    case Youso::Tyokusen:
-        break;
-    }
-    return {"任意点より中心線の直線に垂線を下ろす", "基点の要素"};
-}
+constexpr KindTexts kKindTexts[] = {
+    {"任意点より中心線の直線に垂線を下ろす", "基点の要素"},
+    {"任意点より中心線の単曲線に垂線を下ろす", "ＢＣの要素"},
+    {"任意点より中心線のクロソイド曲線に垂線を下ろす", "ＫＡの要素"},
+};
 
 } // namespace
 
@@ -49,7 +42,7 @@ frmRD_Suisen::frmRD_Suisen(QWidget* parent) : CentrelineScreen(parent), ui(std::
 
     // Form_Load
     loadCommon(base, ui->Option3, ui->Option6, ui->cmdEND);
-    const KindTexts texts = textsOf(kind());
+    const KindTexts& texts = kKindTexts[static_cast<int>(kind()) - 1];
     setWindowTitle(texts.caption);
     base->setTitle(texts.base);
     setFirstField(base->firstField());
@@ -65,12 +58,11 @@ void frmRD_Suisen::txtNiniY_LostFocus()
 
 void frmRD_Suisen::cmdBCClear_Click()
 {
-    BaseFrame* base = ui->fraBC;
-    for (QLineEdit* field :
-         {base->txtR(), base->txtBCTD(), base->txtBCX(), base->txtBCY(), base->txtBCT(), ui->txtNiniX, ui->txtNiniY})
-        field->clear();
+    ui->fraBC->clearFields();
+    ui->txtNiniX->clear();
+    ui->txtNiniY->clear();
     KekkaClear();
-    base->firstField()->setFocus();
+    ui->fraBC->firstField()->setFocus();
 }
 
 void frmRD_Suisen::cmdNiniClear_Click()

@@ -15,39 +15,24 @@ constexpr double kW = 60.0;
 
 frmRD_SuisenYouzu::frmRD_SuisenYouzu(QWidget* parent) : DiagramWindow("frmRD_SuisenYouzu", parent)
 {
-    setSketchSize(elementKind(kind()) == Youso::Tyokusen ? QSize(380, 260) : QSize(400, 290));
+    setSketchSize(ElementSketch::sketchSize(elementKind(kind())));
 }
 
 void frmRD_SuisenYouzu::drawSketch(Sketch& sketch) const
 {
-    const Youso youso = elementKind(kind());
-    const ElementSketch element(sketch, sketchElement(youso));
-    QString rules = "Ｒ ： 右側   Ｌ ： 左側";
-    switch (youso) {
-    case Youso::Tyokusen:
-        element.draw(-40.0, 250.0);
-        break;
-    case Youso::Tankyoku:
-        element.tangentLine(0.0, 60.0, 0.0);
-        element.draw(0.0, 230.0);
-        rules = "＋Ｒ ： 右回り  －Ｒ ： 左回り\n" + rules;
-        break;
-    case Youso::Kurosoido:
-        element.tangentLine(0.0, 60.0, 60.0);
-        element.draw(0.0, 230.0);
-        rules = "＋Ａ ： 右回り  －Ａ ： 左回り\n" + rules;
-        break;
-    }
-    element.basePoint(basePointName(youso));
+    const ElementSketch element(sketch, elementKind(kind()));
+    element.drawElement();
     const QPointF foot = element.point(kL);
     const QPointF arbitrary = element.beside(kL, kW);
     element.tangentLine(kL, 30.0, 30.0);
     sketch.line(arbitrary, foot, Sketch::Stroke::Constructed);
     sketch.rightAngle(foot, element.point(kL + 30.0), arbitrary);
-    sketch.dimension(element.beside(kL - 14.0, 4.0), element.beside(kL - 14.0, kW), "Ｗ", -10, -12);
+    // The offset beside the perpendicular, behind it along the element.
+    const QPointF back = Sketch::towards({}, element.tangent(kL), -16.0);
+    sketch.dimension(QPolygonF{foot + back, arbitrary + back}, "Ｗ", -10, 0);
     sketch.point(arbitrary);
     sketch.label(arbitrary, "任意点", 0, 16);
     sketch.point(foot, true);
-    sketch.label(element.beside(kL, -16.0), "Ｐ", 0, 0);
-    sketch.note({8, 6}, rules);
+    sketch.label(element.beside(kL, -16.0), "Ｐ");
+    element.notes("Ｒ ： 右側   Ｌ ： 左側");
 }

@@ -10,24 +10,17 @@
 
 namespace {
 
-// The caption and the label of the distance of a kind.
+// The caption and the label of the distance of each kind: a straight, a
+// circular curve, a clothoid.
 struct KindTexts {
     const char* caption;
     const char* distance;
 };
-
-KindTexts textsOf(Youso kind)
-{
-    switch (kind) {
-    case Youso::Tankyoku:
-        return {"中心線 単曲線の中間点計算", "曲線長（±Ｌ）："};
-    case Youso::Kurosoido:
-        return {"中心線 クロソイド曲線の中間点計算", "緩和曲線長（±Ｌ）："};
-    case Youso::Tyokusen:
-        break;
-    }
-    return {"中心線 直線の中間点計算", "直線長（±Ｌ）："};
-}
+constexpr KindTexts kKindTexts[] = {
+    {"中心線 直線の中間点計算", "直線長（±Ｌ）："},
+    {"中心線 単曲線の中間点計算", "曲線長（±Ｌ）："},
+    {"中心線 クロソイド曲線の中間点計算", "緩和曲線長（±Ｌ）："},
+};
 
 } // namespace
 
@@ -50,7 +43,7 @@ frmRD_Tyukan::frmRD_Tyukan(QWidget* parent) : CentrelineScreen(parent), ui(std::
 
     // Form_Load
     loadCommon(base, ui->Option3, ui->Option6, ui->cmdEND);
-    const KindTexts texts = textsOf(kind());
+    const KindTexts& texts = kKindTexts[static_cast<int>(kind()) - 1];
     setWindowTitle(texts.caption);
     ui->lblPL->setText(texts.distance);
     if (kind() == Youso::Kurosoido)
@@ -83,11 +76,9 @@ void frmRD_Tyukan::txtPTD_LostFocus()
 
 void frmRD_Tyukan::cmdBCClear_Click()
 {
-    BaseFrame* base = ui->fraBC;
-    for (QLineEdit* field : {base->txtR(), base->txtBCTD(), base->txtBCX(), base->txtBCY(), base->txtBCT()})
-        field->clear();
+    ui->fraBC->clearFields();
     KekkaClear();
-    base->firstField()->setFocus();
+    ui->fraBC->firstField()->setFocus();
 }
 
 void frmRD_Tyukan::cmdPTDClear_Click()

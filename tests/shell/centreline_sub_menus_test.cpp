@@ -57,24 +57,8 @@ protected:
         boxes.answers.assign(1, QMessageBox::Yes);
         ScreenTest::TearDown();
     }
-    void settle()
-    {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-    QStringList openWindows() const
-    {
-        QStringList names;
-        for (QMdiSubWindow* sub : main->area()->subWindowList())
-            names << sub->widget()->objectName();
-        return names;
-    }
-    QWidget* window(const char* name) const
-    {
-        QMdiSubWindow* sub = findWindow(main->area(), name);
-        return sub ? sub->widget() : nullptr;
-    }
+    QStringList openWindows() const { return windowsIn(main->area()); }
+    QWidget* window(const char* name) const { return windowIn(main->area(), name); }
     // The sub-menu of the catalogue's entry, chosen there with a click.
     KindSubMenu* openSubMenu(const SubMenu& s)
     {

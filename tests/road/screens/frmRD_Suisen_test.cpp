@@ -1,5 +1,4 @@
-#include "tests/support/screen_fixture.h"
-#include "core/screens/program_values.h"
+#include "tests/road/screens/centreline_fixture.h"
 #include "road/screens/frmRD_Suisen.h"
 
 #include <QApplication>
@@ -15,29 +14,11 @@ namespace {
 const QStringList kNoResults(5, QString());
 const char* const kNoFoot = "垂線の足が求まりませんでした。";
 
-class Suisen : public ScreenFixture<frmRD_Suisen> {
+class Suisen : public CentrelineFixture<frmRD_Suisen> {
 protected:
-    // The screen as the sub-menu opens it for kind, with decimals in force.
-    void openKind(int16_t kind, int16_t decimals = 3)
-    {
-        programValues().KeisanSyurui = kind;
-        reopen();
-        if (decimals == 6)
-            click(screen, "Option6");
-    }
-    // The base point, typed with Enter from its first field (R or A for a curve).
-    void enterBase(const QString& R, const QString& TD, const QString& X, const QString& Y, const QString& T)
-    {
-        if (field("txtR")->isVisible())
-            enterFields({{"txtR", R}});
-        enterFields({{"txtBCTD", TD}, {"txtBCX", X}, {"txtBCY", Y}, {"txtBCT", T}});
-    }
-    // The Part's base point: chainage 100, (1000, 2000), 30°.
-    void enterPartBase(const QString& R) { enterBase(R, "100", "1000", "2000", "30"); }
     // The arbitrary point, typed with Enter: leaving its Y computes.
     void enterPoint(const QString& X, const QString& Y) { enterFields({{"txtNiniX", X}, {"txtNiniY", Y}}); }
     QStringList results() const { return texts({"txtPTD", "txtPX", "txtPY", "txtPT", "txtPW"}); }
-    bool shown(const char* name) const { return control<QWidget>(name)->isVisible(); }
 };
 
 TEST_F(Suisen, OpensWithTheLayoutOfItsKindAndThreeDecimals)
@@ -182,7 +163,7 @@ TEST_F(Suisen, ZoneCoordinatesWithSixDecimals)
     };
     for (const auto& c : cases) {
         openKind(c.kind, 6);
-        enterBase(c.R, "1234.567", "-34567.123", "12345.678", "47.1523");
+        enterZoneBase(c.R);
         enterPoint(c.X, c.Y);
         EXPECT_EQ(results(), c.results) << c.name;
     }

@@ -1,5 +1,4 @@
-#include "tests/support/screen_fixture.h"
-#include "core/screens/program_values.h"
+#include "tests/road/screens/centreline_fixture.h"
 #include "road/screens/frmRD_Tyukan.h"
 
 #include <QApplication>
@@ -12,30 +11,11 @@
 
 namespace {
 
-const char* const kBaseFields[] = {"txtR", "txtBCTD", "txtBCX", "txtBCY", "txtBCT"};
 const char* const kResults[] = {"txtPL", "txtPX", "txtPY", "txtPT", "txtPR"};
 
-class Tyukan : public ScreenFixture<frmRD_Tyukan> {
+class Tyukan : public CentrelineFixture<frmRD_Tyukan> {
 protected:
-    // The screen as the sub-menu opens it for kind, with decimals in force.
-    void openKind(int16_t kind, int16_t decimals = 3)
-    {
-        programValues().KeisanSyurui = kind;
-        reopen();
-        if (decimals == 6)
-            click(screen, "Option6");
-    }
-    // The base point, typed with Enter from its first field (R or A for a curve).
-    void enterBase(const QString& R, const QString& TD, const QString& X, const QString& Y, const QString& T)
-    {
-        if (field("txtR")->isVisible())
-            enterFields({{"txtR", R}});
-        enterFields({{"txtBCTD", TD}, {"txtBCX", X}, {"txtBCY", Y}, {"txtBCT", T}});
-    }
-    // The Part's base point: chainage 100, (1000, 2000), 30°.
-    void enterPartBase(const QString& R) { enterBase(R, "100", "1000", "2000", "30"); }
     QStringList results() const { return texts({"txtPL", "txtPX", "txtPY", "txtPT", "txtPR"}); }
-    bool shown(const char* name) const { return control<QWidget>(name)->isVisible(); }
 };
 
 TEST_F(Tyukan, OpensWithTheLayoutOfItsKindAndThreeDecimals)
@@ -185,7 +165,7 @@ TEST_F(Tyukan, ZoneCoordinatesWithSixDecimals)
     };
     for (const auto& c : cases) {
         openKind(c.kind, 6);
-        enterBase(c.R, "1234.567", "-34567.123", "12345.678", "47.1523");
+        enterZoneBase(c.R);
         enterFields({{"txtPTD", c.TD}});
         EXPECT_EQ(results(), c.results) << c.name;
     }

@@ -76,7 +76,7 @@ TEST_F(RoadLayout, DiagramsDrawTheSketchOfTheirKind)
         programValues().KeisanSyurui = kind;
         for (QWidget* diagram :
              {static_cast<QWidget*>(new frmRD_TyukanYouzu), static_cast<QWidget*>(new frmRD_SuisenYouzu)}) {
-            const QSize size = kind == 1 ? QSize(380, 260) : QSize(400, 290);
+            const QSize size = kind == 1 ? QSize(400, 260) : QSize(440, 290);
             EXPECT_EQ(diagram->size(), QSize(twipsToPixelsX(size.width() * 15, diagram),
                                              twipsToPixelsY(size.height() * 15, diagram)));
             const QImage sketch = diagram->grab().toImage();
