@@ -2,12 +2,11 @@
 // perpendicular foot, as the catalogue opens them in the main window, with the
 // screens and diagrams their kinds open.
 
-#include "shell/MDIDAVURedav.h"
 #include "core/screens/diagram_window.h"
 #include "core/screens/kind_sub_menu.h"
 #include "core/screens/program_values.h"
 #include "core/screens/window_registry.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/shell/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,20 +42,8 @@ const SubMenu kSubMenus[] = {
       "任意点より中心線のクロソイド曲線に垂線を下ろす"}},
 };
 
-class CentrelineSubMenus : public ScreenTest {
+class CentrelineSubMenus : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        main = new MDIDAVURedav(tempDir.path());
-        main->setAttribute(Qt::WA_DeleteOnClose);
-        showActive(main);
-    }
-    void TearDown() override
-    {
-        boxes.answers.assign(1, QMessageBox::Yes);
-        ScreenTest::TearDown();
-    }
     QStringList openWindows() const { return windowsIn(main->area()); }
     QWidget* window(const char* name) const { return windowIn(main->area(), name); }
     // The sub-menu of the catalogue's entry, chosen there with a click.
@@ -74,8 +61,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         settle();
     }
-
-    MDIDAVURedav* main = nullptr;
 };
 
 TEST_F(CentrelineSubMenus, OpenUnderTheCatalogueWithTheirKinds)

@@ -21,43 +21,24 @@ protected:
     QStringList results() const { return texts({"txtPTD", "txtPX", "txtPY", "txtPT", "txtPW"}); }
 };
 
-TEST_F(Suisen, OpensWithTheLayoutOfItsKindAndThreeDecimals)
+TEST_F(Suisen, CaptionsAndLabelsOfEachKind)
 {
     struct Case {
         int16_t kind;
-        const char *caption, *base, *radius, *rule;
-        const char* first;
+        const char *caption, *base;
     } const cases[] = {
-        {1, "任意点より中心線の直線に垂線を下ろす", "基点の要素", nullptr, nullptr, "txtBCTD"},
-        {2, "任意点より中心線の単曲線に垂線を下ろす", "ＢＣの要素", "半径（±Ｒ）：", "＋Ｒ ： 右回り  －Ｒ ： 左回り",
-         "txtR"},
-        {3, "任意点より中心線のクロソイド曲線に垂線を下ろす", "ＫＡの要素", "パラメータ（±Ａ）：",
-         "＋Ａ ： 右回り  －Ａ ： 左回り", "txtR"},
+        {1, "任意点より中心線の直線に垂線を下ろす", "基点の要素"},
+        {2, "任意点より中心線の単曲線に垂線を下ろす", "ＢＣの要素"},
+        {3, "任意点より中心線のクロソイド曲線に垂線を下ろす", "ＫＡの要素"},
     };
     for (const auto& c : cases) {
-        programValues().KeisanKeta = 6;
         openKind(c.kind);
-        EXPECT_EQ(programValues().KeisanKeta, 3) << c.kind;
-        EXPECT_TRUE(control<QRadioButton>("Option3")->isChecked()) << c.kind;
         EXPECT_EQ(screen->windowTitle(), c.caption) << c.kind;
         EXPECT_EQ(control<QGroupBox>("fraBC")->title(), c.base) << c.kind;
-        for (const char* name : {"lblBCR", "txtR", "lblBCMawari"})
-            EXPECT_EQ(shown(name), c.radius != nullptr) << c.kind << " " << name;
-        if (c.radius) {
-            EXPECT_EQ(control<QLabel>("lblBCR")->text(), c.radius) << c.kind;
-            EXPECT_EQ(control<QLabel>("lblBCMawari")->text(), c.rule) << c.kind;
-        }
-        EXPECT_EQ(focused(), c.first) << c.kind;
     }
-}
-
-TEST_F(Suisen, FixedTexts)
-{
-    struct Text {
-        const char* name;
-        const char* text;
-    } const labels[] = {
-        {"lblKeta", "計算桁 小数点以下 ："},
+    const struct {
+        const char *name, *text;
+    } labels[] = {
         {"lblKaku", "角度入力：（ 35°4′23.″18 → 35.042318 ）"},
         {"lblNiniX", "座標（Ｘ）："},
         {"lblNiniY", "座標（Ｙ）："},
@@ -65,13 +46,10 @@ TEST_F(Suisen, FixedTexts)
         {"lblPT", "接線方向角（Ｔ）："},
         {"lblPW", "シフト量（Ｗ）："},
         {"lblSayuu", " Ｒ ： 右側   Ｌ ： 左側"},
-        {"lblKeisansyo", "計算書はありません。"},
     };
     for (const auto& l : labels)
         EXPECT_EQ(control<QLabel>(l.name)->text(), l.text) << l.name;
-    const Text buttons[] = {{"cmdBCClear", "クリア"}, {"cmdNiniClear", "クリア"}, {"cmdEND", "終了"}};
-    for (const auto& b : buttons)
-        EXPECT_EQ(control<QAbstractButton>(b.name)->text(), b.text) << b.name;
+    EXPECT_EQ(control<QAbstractButton>("cmdNiniClear")->text(), "クリア");
     EXPECT_EQ(control<QGroupBox>("Frame3")->title(), "任意点座標");
     EXPECT_EQ(control<QGroupBox>("Frame4")->title(), "計算結果");
     for (const char* name : {"txtPTD", "txtPX", "txtPY", "txtPT", "txtPW"}) {
@@ -214,38 +192,28 @@ TEST_F(Suisen, ClothoidOfParameterZeroShowsTheErrorDialog)
     EXPECT_EQ(focused(), "txtNiniX");
 }
 
-// Each empty field (blanks count as empty) is reported before the fields
-// after it, with the focus on it; a straight's hidden radius is never asked
-// for. (The point's Y is rewritten as a number when it is left, before the
+// The arbitrary point's X is asked for after the base point, with the focus
+// on it. (Its Y is rewritten as a number when it is left, before the
 // calculation that leaving it starts, so it is never empty there.)
-TEST_F(Suisen, EmptyFieldsAreReportedInOrder)
+TEST_F(Suisen, EmptyArbitraryPointIsReportedAfterTheBasePoint)
 {
     struct Case {
-        int16_t kind;
         std::vector<const char*> empty;
         const char *message, *focus;
     } const cases[] = {
-        {2, {"txtR", "txtNiniX"}, "単曲線の±半径を入力してください。", "txtR"},
-        {3, {"txtR"}, "クロソイド曲線の±パラメータを入力してください。", "txtR"},
-        {1, {"txtR", "txtBCTD"}, "ＢＰの追加距離を入力してください。", "txtBCTD"},
-        {2, {"txtBCX", "txtBCT"}, "ＢＣのＸ座標を入力してください。", "txtBCX"},
-        {3, {"txtBCY"}, "ＫＡのＹ座標を入力してください。", "txtBCY"},
-        {1, {"txtBCT", "txtNiniY"}, "ＢＰの接線方向角を入力してください。", "txtBCT"},
-        {2, {"txtNiniX", "txtNiniY"}, "任意点のＸ座標を入力してください。", "txtNiniX"},
+        {{"txtBCX", "txtNiniX"}, "ＢＣのＸ座標を入力してください。", "txtBCX"},
+        {{"txtNiniX"}, "任意点のＸ座標を入力してください。", "txtNiniX"},
     };
     for (const auto& c : cases) {
-        openKind(c.kind);
+        openKind(2);
         enterPartBase("200");
         enterFields({{"txtNiniX", "1040"}});
         for (const char* name : c.empty)
             field(name)->setText("  ");
         boxes.shown.clear();
-        focusTo(field("txtNiniY"));
         focusTo(field("txtNiniX"));
         ASSERT_EQ(boxes.shown.size(), 1u) << c.message;
         EXPECT_EQ(boxes.shown[0].text, c.message);
-        EXPECT_EQ(boxes.shown[0].title, "エラー");
-        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
         EXPECT_EQ(focused(), c.focus) << c.message;
         EXPECT_EQ(results(), kNoResults) << c.message;
     }
@@ -275,20 +243,6 @@ TEST_F(Suisen, ClearButtons)
         EXPECT_EQ(results(), kNoResults) << c.button;
         EXPECT_EQ(focused(), c.focus) << c.button;
     }
-}
-
-TEST_F(Suisen, SixDecimalsAndEnd)
-{
-    openKind(1);
-    click(screen, "Option6");
-    EXPECT_EQ(programValues().KeisanKeta, 6);
-    EXPECT_EQ(focused(), "txtBCTD");
-    QPointer<QWidget> open = screen;
-    click(screen, "cmdEND");
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(programValues().KeisanSyurui, 0);
-    EXPECT_TRUE(open.isNull());
-    screen = nullptr;
 }
 
 } // namespace

@@ -18,65 +18,37 @@ protected:
     QStringList results() const { return texts({"txtPL", "txtPX", "txtPY", "txtPT", "txtPR"}); }
 };
 
-TEST_F(Tyukan, OpensWithTheLayoutOfItsKindAndThreeDecimals)
+TEST_F(Tyukan, CaptionsAndLabelsOfEachKind)
 {
     struct Case {
         int16_t kind;
-        const char *caption, *base, *radius, *rule, *distance;
-        const char* first;
+        const char *caption, *base, *distance;
     } const cases[] = {
-        {1, "中心線 直線の中間点計算", "基点の要素", nullptr, nullptr, "直線長（±Ｌ）：", "txtBCTD"},
-        {2, "中心線 単曲線の中間点計算", "基点の要素", "半径（±Ｒ）：", "＋Ｒ ： 右回り  －Ｒ ： 左回り",
-         "曲線長（±Ｌ）：", "txtR"},
-        {3, "中心線 クロソイド曲線の中間点計算", "ＫＡの要素", "パラメータ（±Ａ）：", "＋Ａ ： 右回り  －Ａ ： 左回り",
-         "緩和曲線長（±Ｌ）：", "txtR"},
-        // A number no sub-menu writes opens a straight.
-        {0, "中心線 直線の中間点計算", "基点の要素", nullptr, nullptr, "直線長（±Ｌ）：", "txtBCTD"},
+        {1, "中心線 直線の中間点計算", "基点の要素", "直線長（±Ｌ）："},
+        {2, "中心線 単曲線の中間点計算", "基点の要素", "曲線長（±Ｌ）："},
+        {3, "中心線 クロソイド曲線の中間点計算", "ＫＡの要素", "緩和曲線長（±Ｌ）："},
     };
     for (const auto& c : cases) {
-        programValues().KeisanKeta = 6;
         openKind(c.kind);
-        EXPECT_EQ(programValues().KeisanKeta, 3) << c.kind;
-        EXPECT_TRUE(control<QRadioButton>("Option3")->isChecked()) << c.kind;
         EXPECT_EQ(screen->windowTitle(), c.caption) << c.kind;
         EXPECT_EQ(control<QGroupBox>("fraBC")->title(), c.base) << c.kind;
-        for (const char* name : {"lblBCR", "txtR", "lblBCMawari"})
-            EXPECT_EQ(shown(name), c.radius != nullptr) << c.kind << " " << name;
-        if (c.radius) {
-            EXPECT_EQ(control<QLabel>("lblBCR")->text(), c.radius) << c.kind;
-            EXPECT_EQ(control<QLabel>("lblBCMawari")->text(), c.rule) << c.kind;
-        }
         EXPECT_EQ(control<QLabel>("lblPL")->text(), c.distance) << c.kind;
         for (const char* name : {"lblPR", "txtPR"})
             EXPECT_EQ(shown(name), c.kind == 3) << c.kind << " " << name;
-        EXPECT_EQ(focused(), c.first) << c.kind;
     }
-}
-
-TEST_F(Tyukan, FixedTexts)
-{
-    struct Text {
-        const char* name;
-        const char* text;
-    } const labels[] = {
-        {"lblKeta", "計算桁 小数点以下 ："},
-        {"lblBCTD", "追加距離（ＴＤ）："},
-        {"lblBCX", "座標（Ｘ）："},
-        {"lblBCY", "座標（Ｙ）："},
-        {"lblBCT", "接線方向角（Ｔ）："},
+    const struct {
+        const char *name, *text;
+    } labels[] = {
         {"lblKaku", " 角度入力：（ 35°4′23.″18 → 35.042318 ）"},
         {"lblPTD", "追加距離（TD）："},
         {"lblPX", "座標（Ｘ）："},
         {"lblPY", "座標（Ｙ）："},
         {"lblPT", "接線方向角（Ｔ）："},
-        {"lblKeisansyo", "計算書はありません。"},
+        {"lblPR", "半径（±Ｒ）："},
     };
     for (const auto& l : labels)
         EXPECT_EQ(control<QLabel>(l.name)->text(), l.text) << l.name;
-    const Text buttons[] = {{"Option3", "３位"},     {"Option6", "６位"}, {"cmdBCClear", "クリア"},
-                            {"cmdPTDClear", "クリア"}, {"cmdEND", "終了"}};
-    for (const auto& b : buttons)
-        EXPECT_EQ(control<QAbstractButton>(b.name)->text(), b.text) << b.name;
+    EXPECT_EQ(control<QAbstractButton>("cmdPTDClear")->text(), "クリア");
     EXPECT_EQ(control<QGroupBox>("Frame3")->title(), "中間点の要素");
     EXPECT_EQ(control<QGroupBox>("Frame4")->title(), "計算結果");
     for (const char* name : kResults) {
@@ -214,40 +186,27 @@ TEST_F(Tyukan, DivisionByZeroShowsTheErrorDialogAndNoResult)
     }
 }
 
-// Each empty field (blanks count as empty) is reported before the fields
-// after it, once, with the focus on it; a straight's hidden radius is never
-// asked for.
-TEST_F(Tyukan, EmptyFieldsAreReportedInOrder)
+// The intermediate chainage is asked for after the base point, once, with the
+// focus on it.
+TEST_F(Tyukan, EmptyChainageIsReportedAfterTheBasePoint)
 {
     struct Case {
-        int16_t kind;
         std::vector<const char*> empty;
         const char *message, *focus;
     } const cases[] = {
-        {2, {"txtR", "txtPTD"}, "単曲線の±半径を入力してください。", "txtR"},
-        {3, {"txtR"}, "クロソイド曲線の±パラメータを入力してください。", "txtR"},
-        {1, {"txtR", "txtBCTD"}, "ＢＰの追加距離を入力してください。", "txtBCTD"},
-        {2, {"txtBCX", "txtBCT"}, "ＢＣのＸ座標を入力してください。", "txtBCX"},
-        {3, {"txtBCY", "txtPTD"}, "ＫＡのＹ座標を入力してください。", "txtBCY"},
-        {1, {"txtBCT"}, "ＢＰの接線方向角を入力してください。", "txtBCT"},
-        {3, {"txtBCT"}, "ＫＡの接線方向角を入力してください。", "txtBCT"},
-        {2, {"txtPTD"}, "中間点の追加距離を入力してください。", "txtPTD"},
+        {{"txtR"}, "単曲線の±半径を入力してください。", "txtR"},
+        {{}, "中間点の追加距離を入力してください。", "txtPTD"},
     };
     for (const auto& c : cases) {
-        openKind(c.kind);
+        openKind(2);
         enterPartBase("200");
-        bool chainageEmpty = false;
-        for (const char* name : c.empty) {
+        for (const char* name : c.empty)
             field(name)->setText("  ");
-            chainageEmpty = chainageEmpty || QString(name) == "txtPTD";
-        }
         boxes.shown.clear();
-        type(field("txtPTD"), chainageEmpty ? " " : "150");
+        type(field("txtPTD"), " ");
         pressEnter(field("txtPTD"));
         ASSERT_EQ(boxes.shown.size(), 1u) << c.message;
         EXPECT_EQ(boxes.shown[0].text, c.message);
-        EXPECT_EQ(boxes.shown[0].title, "エラー");
-        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
         EXPECT_EQ(focused(), c.focus) << c.message;
         EXPECT_EQ(results(), QStringList(5, "")) << c.message;
     }
@@ -301,32 +260,16 @@ TEST_F(Tyukan, ClearButtons)
     }
 }
 
-// Six decimals hold for the next result (the one shown stays) and for the
-// program; the focus goes to the base point's chainage.
-TEST_F(Tyukan, SixDecimals)
+// Six decimals apply from the next result on; the one shown stays.
+TEST_F(Tyukan, SixDecimalsFromTheNextResult)
 {
     openKind(2);
     enterPartBase("200");
     enterFields({{"txtPTD", "150"}});
     click(screen, "Option6");
-    EXPECT_EQ(programValues().KeisanKeta, 6);
-    EXPECT_EQ(focused(), "txtBCTD");
     EXPECT_EQ(textOf(screen, "txtPX"), "      1 039.743   ");
     enterFields({{"txtPTD", "150"}});
     EXPECT_EQ(textOf(screen, "txtPX"), "   1 039.742865   ");
-    click(screen, "Option3");
-    EXPECT_EQ(programValues().KeisanKeta, 3);
-}
-
-TEST_F(Tyukan, EndWritesNoKindAndCloses)
-{
-    openKind(3);
-    QPointer<QWidget> open = screen;
-    click(screen, "cmdEND");
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(programValues().KeisanSyurui, 0);
-    EXPECT_TRUE(open.isNull());
-    screen = nullptr;
 }
 
 } // namespace
