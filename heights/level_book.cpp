@@ -58,6 +58,8 @@ LevelBookFault reduceLevelBook(const std::vector<LevelRow>& rows, LevelBook& boo
     if (rows.empty() || !rows.front().height)
         return LevelBookFault::NoStartHeight;
     book.H0 = *rows.front().height;
+    if (present(rows.front().Fs))
+        return LevelBookFault::ForeSightOnFirstRow;
 
     const auto end = std::find_if(rows.begin(), rows.end(), [](const LevelRow& r) { return !r.Bs && !r.Fs; });
     book.rows = checked::toInt16(static_cast<double>(end - rows.begin()));

@@ -20,7 +20,7 @@ struct LevelRow {
 
 // The kind of a row. A sight is present when its magnitude exceeds 0.0001.
 enum class LevelRowKind {
-    Start,        // row 1, the start benchmark: its Bs opens the first set-up
+    Start,        // row 1, the start benchmark: its Bs opens the first set-up (it has no Fs)
     SetUpChange,  // a later row with a Bs (a turning point): its Fs closes a set-up, its Bs opens the next
     Intermediate, // an Fs without a Bs, before the last row: a point sighted from the set-up
     Last,         // the last row: its Fs closes the last set-up
@@ -38,9 +38,10 @@ struct LevelLine {
 // Why a book cannot be reduced.
 enum class LevelBookFault {
     None,
-    NoStartHeight,      // the first row has no height
-    NoSetUp,            // no row of the book has a Bs
-    BackSightOnLastRow, // the last row has a Bs: it would open a set-up that no Fs closes
+    NoStartHeight,       // the first row has no height
+    ForeSightOnFirstRow, // the first row has an Fs: the sums would count a sight no height takes
+    NoSetUp,             // no row of the book has a Bs
+    BackSightOnLastRow,  // the last row has a Bs: it would open a set-up that no Fs closes
 };
 
 struct LevelBook {
@@ -57,9 +58,10 @@ struct LevelBook {
 };
 
 // Reduces the book of rows (at most 32767). Returns the fault that stops it,
-// checked in this order, with book.rows set for the last two; or None with the
-// book filled. A first row without a Bs reads as a back sight of 0; the last
-// row then closes a set-up that is not counted and takes no correction.
+// checked in this order (book.rows is set for the last two); or None with the
+// book filled. A first row without a Bs (a typed value of at most 0.0001)
+// reads as a back sight of 0; the last row then closes a set-up that is not
+// counted and takes no correction.
 // Sums or heights beyond the double range, and a total correction beyond 32
 // bits, raise overflow (6).
 LevelBookFault reduceLevelBook(const std::vector<LevelRow>& rows, LevelBook& book);

@@ -194,7 +194,10 @@ TEST(LevelBook, BooksThatCannotBeReduced)
         {"an empty grid", std::vector<LevelRow>(200), LevelBookFault::NoStartHeight, 0},
         {"no rows at all", {}, LevelBookFault::NoStartHeight, 0},
         {"only the start height", {{blank, blank, 10.0}, {blank, 1.0, blank}}, LevelBookFault::NoSetUp, 0},
-        {"fore sights only", {{blank, 1.0, 10.0}, {blank, 1.0, blank}}, LevelBookFault::NoSetUp, 2},
+        // The closing sums would count it, the heights never.
+        {"an Fs on the first row", {{1.0, 0.5, 10.0}, {blank, 1.0, blank}}, LevelBookFault::ForeSightOnFirstRow, 0},
+        {"an Fs alone on the first row", {{blank, 0.5, 10.0}, {1.0, 1.0, blank}, {blank, 1.0, blank}},
+         LevelBookFault::ForeSightOnFirstRow, 0},
         {"a Bs of zero is none", {{0.0, blank, 10.0}, {blank, 1.0, blank}}, LevelBookFault::NoSetUp, 2},
         {"a Bs on the last row", {{1.0, blank, 10.0}, {1.4, 1.0, 12.0}}, LevelBookFault::BackSightOnLastRow, 2},
         {"one row with a Bs", {{1.0, blank, 10.0}}, LevelBookFault::BackSightOnLastRow, 1},
@@ -207,11 +210,11 @@ TEST(LevelBook, BooksThatCannotBeReduced)
     }
 }
 
-// A first row with an Fs and no Bs reads as a back sight of 0: the book still
+// A first row with a Bs of 0 starts at the benchmark's height: the book still
 // closes, and the last row takes no correction.
 TEST(LevelBook, FirstRowWithoutBackSight)
 {
-    const LevelBook book = reduced({{blank, 0.7, 10.0}, {1.0, 0.5, blank}, {blank, 0.3, 10.202}});
+    const LevelBook book = reduced({{0.0, blank, 10.0}, {1.0, 0.5, blank}, {blank, 0.3, 10.202}});
     EXPECT_EQ(book.setUps, 1);
     EXPECT_EQ(book.corrections, (std::vector<int32_t>{2}));
     EXPECT_NEAR(book.lines[0].instrumentHeight, 10.0, 1e-12);
@@ -225,7 +228,7 @@ TEST(LevelBook, ValuesBeyondTheDoubleRangeRaiseOverflow)
     const double huge = std::numeric_limits<double>::max();
     const std::vector<LevelRow> books[] = {
         {{huge, blank, huge}, {blank, 1.0, blank}},
-        {{huge, -huge, 0.0}, {huge, blank, blank}, {blank, -huge, blank}},
+        {{huge, blank, 0.0}, {huge, 1.0, blank}, {blank, -huge, blank}},
         {{1.0, blank, huge}, {blank, 1.0, -huge}},
         {{1.0, blank, 0.0}, {blank, 1.0, 1e7}}, // a correction of 1e10 mm leaves 32 bits
     };
