@@ -27,7 +27,8 @@ void reduceRows(const std::vector<LevelRow>& rows, LevelBook& book)
     const auto value = [](const std::optional<double>& v) { return v.value_or(0.0); };
     const std::size_t n = static_cast<std::size_t>(book.rows);
     book.lines.resize(n);
-    double I = checked::finite(book.H0 + value(rows[0].Bs));
+    // A Bs too small to count as one is 0 here too, as it is in the sums.
+    double I = checked::finite(book.H0 + (present(rows[0].Bs) ? *rows[0].Bs : 0.0));
     book.lines[0] = {LevelRowKind::Start, I, 0, 0.0};
     std::size_t k = 0; // the set-up the next closing row closes
     for (std::size_t j = 1; j < n; ++j) {

@@ -210,11 +210,12 @@ TEST(LevelBook, BooksThatCannotBeReduced)
     }
 }
 
-// A first row with a Bs of 0 starts at the benchmark's height: the book still
-// closes, and the last row takes no correction.
+// A first row whose Bs is too small to count (here 0.05 mm) starts at the
+// benchmark's height, as the sums take it: the book still closes, and the
+// last row takes no correction.
 TEST(LevelBook, FirstRowWithoutBackSight)
 {
-    const LevelBook book = reduced({{0.0, blank, 10.0}, {1.0, 0.5, blank}, {blank, 0.3, 10.202}});
+    const LevelBook book = reduced({{0.00005, blank, 10.0}, {1.0, 0.5, blank}, {blank, 0.3, 10.202}});
     EXPECT_EQ(book.setUps, 1);
     EXPECT_EQ(book.corrections, (std::vector<int32_t>{2}));
     EXPECT_NEAR(book.lines[0].instrumentHeight, 10.0, 1e-12);
