@@ -67,7 +67,9 @@ LevelBookFault reduceLevelBook(const std::vector<LevelRow>& rows, LevelBook& boo
     for (auto row = rows.begin(); row != end; ++row) {
         if (present(row->Bs)) {
             book.sumBs += *row->Bs;
-            book.sumFs += row->Fs.value_or(0.0);
+            // The first row's Fs, refused when present, is no sight at all.
+            if (row != rows.begin())
+                book.sumFs += row->Fs.value_or(0.0);
             ++book.setUps;
         }
     }

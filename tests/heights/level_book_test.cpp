@@ -224,6 +224,15 @@ TEST(LevelBook, FirstRowWithoutBackSight)
     EXPECT_NEAR(book.lines[2].height, 10.202, 1e-9);
 }
 
+// An Fs on the first row too small to count (here 0.05 mm) is left out of the
+// sums as it is out of the heights: the open book ends where its heights do.
+TEST(LevelBook, FirstRowForeSightTooSmallToCount)
+{
+    const LevelBook book = reduced({{1.0, 0.00005, 10.0}, {blank, 0.5, blank}});
+    EXPECT_NEAR(book.He, 10.5, 1e-12);
+    EXPECT_NEAR(book.lines[1].height, 10.5, 1e-12);
+}
+
 TEST(LevelBook, ValuesBeyondTheDoubleRangeRaiseOverflow)
 {
     const double huge = std::numeric_limits<double>::max();
