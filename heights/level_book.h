@@ -47,7 +47,7 @@ enum class LevelBookFault {
 struct LevelBook {
     int16_t rows = 0;                 // n: the rows before the first whose Bs and Fs are both blank
     int16_t setUps = 0;               // the rows with a Bs
-    double sumBs = 0.0, sumFs = 0.0;  // the sights of the rows with a Bs, and the Fs of the last row
+    double sumBs = 0.0, sumFs = 0.0;  // Bs and Fs of the rows with a Bs (no Fs on row 1), and the last row's Fs
     double H0 = 0.0;                  // the start height
     bool closed = false;              // the last row has a height: the book closes on it
     double He = 0.0;                  // the end height: given, or reached by an open book
