@@ -4,6 +4,7 @@
 #include "core/screens/window_registry.h"
 #include "geodesy/screens/geodesy_windows.h"
 #include "road/screens/road_windows.h"
+#include "heights/screens/heights_windows.h"
 #include "shell/frmDAVURedavVersion.h"
 
 void addProgramWindows()
@@ -12,6 +13,7 @@ void addProgramWindows()
         addGeodesyWindows();
         addCogoWindows();
         addRoadWindows();
+        addHeightsWindows();
         addWindow<frmDAVURedavVersion>("frmDAVURedavVersion");
         return true;
     }();
