@@ -138,7 +138,7 @@ void frmRD_YousoData::cmdStart_Click()
         // With the counter at 32767 the results are shown, and then the
         // increase stops with the overflow report.
         IPNo_ = checked::toInt16(IPNo_ + 1.0);
-    });
+    }, AfterError{.resetErrFlag = true});
 }
 
 void frmRD_YousoData::showSimpleCurve(double IA)

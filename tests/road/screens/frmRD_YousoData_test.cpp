@@ -346,6 +346,7 @@ TEST_F(YousoData, RunTimeErrorsFillNoWindow)
         boxes.shown.clear();
         EXPECT_EQ(openWindows(), QStringList({"frmRD_YousoData"}));
         EXPECT_EQ(screen->IPNo(), 1);
+        EXPECT_EQ(programValues().ErrFlag, 0);
     }
 }
 
