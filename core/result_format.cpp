@@ -14,9 +14,9 @@ ResultFormat ResultFormat::metres(int16_t width, int16_t decimals, std::string u
     return ResultFormat([=](double v) { return fun_Dbl_Format(v, width, decimals) + unit; });
 }
 
-ResultFormat ResultFormat::plain(int16_t width, int16_t decimals)
+ResultFormat ResultFormat::plain(int16_t width, int16_t decimals, std::string after)
 {
-    return ResultFormat([=](double v) { return fun_Dbl_Format2(v, width, decimals); });
+    return ResultFormat([=](double v) { return fun_Dbl_Format2(v, width, decimals) + after; });
 }
 
 ResultFormat ResultFormat::sideOffset(int16_t decimals)

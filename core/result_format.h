@@ -15,9 +15,10 @@ public:
     // Metres: the grouped number text of width columns with decimals, then the
     // unit as it stands ("m", " m" or nothing): " 120 209.612 m".
     static ResultFormat metres(int16_t width, int16_t decimals, std::string unit = {});
-    // A number text without digit groups, width columns with decimals:
+    // A number text without digit groups, width columns with decimals, then
+    // the text after it as it stands (a unit, blanks, or nothing):
     // "  49.633" in 8 columns with 3.
-    static ResultFormat plain(int16_t width, int16_t decimals);
+    static ResultFormat plain(int16_t width, int16_t decimals, std::string after = {});
     // A signed offset with its side: "R " to the right (w >= 0) or "L " to
     // the left, then the grouped number text of |w| with decimals, without its
     // blanks, and three blanks: "L 16.340   ". An offset that shows as zero

@@ -12,6 +12,9 @@ using Complex = std::complex<double>;
 constexpr double kSeriesLimit = 4.0;
 constexpr int kSeriesTerms = 40;
 constexpr int kFractionSteps = 100;
+// Beyond this angle the continued fraction's part (about 1/2tau) is below the
+// last place of the whole (about 1/√tau) and is left out.
+constexpr double kFractionLimit = 1e32;
 
 Complex powerSeries(double tau)
 {
@@ -55,8 +58,10 @@ void clothoidIntegral(double tau, double& c, double& s)
     if (tau <= kSeriesLimit) {
         v = powerSeries(tau);
     } else {
-        const double half = std::sqrt(std::numbers::pi / (8.0 * tau));
-        v = Complex(half, half) - std::polar(1.0, tau) * continuedFraction(tau);
+        const double half = std::sqrt(std::numbers::pi / 8.0) / std::sqrt(tau);
+        v = Complex(half, half);
+        if (tau <= kFractionLimit)
+            v -= std::polar(1.0, tau) * continuedFraction(tau);
     }
     c = v.real();
     s = v.imag();

@@ -10,6 +10,7 @@
 // Beyond, the continued fraction of the complementary error function (modified
 // Lentz, converged to 2 units of the last place within 50 steps, at most 100):
 // c + i·s = (1 + i)·√(π/8tau) - exp(i·tau)·K(tau), with
-// K = 1/(1 - 2i·tau - 1·2/(5 - 2i·tau - 3·4/(9 - 2i·tau - ...))).
+// K = 1/(1 - 2i·tau - 1·2/(5 - 2i·tau - 3·4/(9 - 2i·tau - ...))), which is
+// left out beyond tau = 1e32, where it no longer reaches the last place.
 // Both agree with the integral to 10⁻¹⁵; no allocation.
 void clothoidIntegral(double tau, double& c, double& s);

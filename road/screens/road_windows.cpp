@@ -7,9 +7,15 @@
 #include "road/screens/frmRD_Tyukan.h"
 #include "road/screens/frmRD_TyukanMenu.h"
 #include "road/screens/frmRD_TyukanYouzu.h"
+#include "road/screens/frmRD_YousoData.h"
+#include "road/screens/frmRD_YousoKuro.h"
+#include "road/screens/frmRD_YousoTan.h"
 
 void addRoadWindows()
 {
+    addWindow<frmRD_YousoData>("frmRD_YousoData");
+    addWindow<frmRD_YousoKuro>("frmRD_YousoKuro");
+    addWindow<frmRD_YousoTan>("frmRD_YousoTan");
     addWindow<frmRD_TyukanMenu>("frmRD_TyukanMenu");
     addWindow<frmRD_Tyukan>("frmRD_Tyukan");
     addWindow<frmRD_TyukanYouzu>("frmRD_TyukanYouzu");

@@ -94,6 +94,23 @@ std::optional<std::string> notANumberShown(QMdiArea* area, const RecordedBoxes& 
     return std::nullopt;
 }
 
+// The window an action goes to: the window under test, or now and then one
+// of the windows it has opened since its route was followed (the result
+// windows of a calculation), so that those are monkeyed too.
+QWidget* windowActedOn(const Session& session, const QStringList& routeWindows, QWidget* window,
+                       std::mt19937_64& random)
+{
+    std::vector<QWidget*> opened;
+    for (QMdiSubWindow* sub : session.area()->subWindowList())
+        if (sub->widget() && !routeWindows.contains(sub->widget()->objectName()))
+            opened.push_back(sub->widget());
+    if (opened.empty() || random() % 3 != 0)
+        return window;
+    QWidget* other = opened[static_cast<std::size_t>(random() % opened.size())];
+    sequence_watch::note("in " + other->objectName().toStdString() + ":");
+    return other;
+}
+
 std::string header(const Route& route, uint64_t seed)
 {
     const std::string name = route.name().toStdString();
@@ -153,10 +170,11 @@ SequenceOutcome runSequence(const QString& settingsFolder, const Route& route, u
         QPointer<QWidget> window = session.follow(route) ? session.window(route.window) : nullptr;
         if (!window)
             fail("the route does not open " + route.window.toStdString() + " any more");
+        const QStringList routeWindows = session.openWindows();
         UserActions user(random, session);
         const int length = window ? 20 + static_cast<int>(random() % 61) : 0;
         for (; outcome.actions < length && !outcome.failure; ++outcome.actions) {
-            user.act(window);
+            user.act(windowActedOn(session, routeWindows, window, random));
             settle();
             if (const QStringList escaped = MonkeyApplication::takeEscaped(); !escaped.isEmpty())
                 fail("an exception escaped the event loop: " + escaped.join("; ").toStdString());

@@ -1,6 +1,7 @@
 #pragma once
 // One sequence of the monkey: a fresh main window, the route to the window
-// followed as a user would, then random user actions on the window. It fails
+// followed as a user would, then random user actions on the window and, now
+// and then, on a window it has opened (a calculation's result window). It fails
 // when an exception escapes an event handler or a text on screen (a field,
 // a list, a grid cell, a label, a message) shows "nan" or "inf"; a window
 // that closes itself ends its sequence, which then passes. A sequence that

@@ -117,6 +117,19 @@ TEST(bas_RD_Curve, WoundFarRoundApproachesTheAsymptoticPoint)
     }
 }
 
+// Fault (found by fuzzing): wound beyond 1e307 radians the scale of the
+// asymptotic point overflowed, and the point fell behind the KA.
+TEST(bas_RD_Curve, WoundBeyondTheDoubleRangeStaysAtTheAsymptoticPoint)
+{
+    const double A = 20;
+    const double centre = A * std::sqrt(std::numbers::pi) / 2;
+    for (const double L : {1e20, 2.1452493422143805e155}) {
+        const Local r = curve(A, L);
+        EXPECT_NEAR(r.x, centre, 1e-13 * centre) << "L " << L;
+        EXPECT_NEAR(r.y, centre, 1e-13 * centre) << "L " << L;
+    }
+}
+
 TEST(clothoidIntegral, AgreesWithTheQuadrature)
 {
     // Either side of the change from the power series to the continued fraction.

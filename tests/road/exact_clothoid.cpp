@@ -40,15 +40,18 @@ Rule legendreRule()
     return rule;
 }
 
-Real radians(double degrees) { return static_cast<Real>(degrees) * kPi / 180; }
+// A double in the precision of the quadrature.
+Real wide(double x) { return static_cast<Real>(x); }
+
+Real radians(double degrees) { return wide(degrees) * kPi / 180; }
 
 } // namespace
 
 void exactClothoid(double A, double L, long double& x, long double& y)
 {
     static const Rule rule = legendreRule();
-    const Real a2 = static_cast<Real>(A) * A;
-    const Real length = L;
+    const Real a2 = wide(A) * wide(A);
+    const Real length = wide(L);
     const Real tau = length * length / (2 * a2);
     const int panels = 4 + static_cast<int>(std::ceil(8 * tau));
     const Real h = length / panels;
@@ -72,20 +75,20 @@ ExactPoint exactClothoidPoint(double A, int s, double X0, double Y0, double T, d
     exactClothoid(A, L, x, y);
     y *= s;
     const Real t = radians(T);
-    const Real tau = static_cast<Real>(L) * L / (2 * static_cast<Real>(A) * A);
-    return {X0 + x * std::cos(t) - y * std::sin(t), Y0 + x * std::sin(t) + y * std::cos(t),
-            static_cast<Real>(T) + s * tau * 180 / kPi};
+    const Real tau = wide(L) * wide(L) / (2 * wide(A) * wide(A));
+    return {wide(X0) + x * std::cos(t) - y * std::sin(t), wide(Y0) + x * std::sin(t) + y * std::cos(t),
+            wide(T) + s * tau * 180 / kPi};
 }
 
 ExactPoint exactArcPoint(double R, double X0, double Y0, double T, double L)
 {
     // Local coordinates: x along the tangent, y to the right; the arc turns by
     // L/R (clockwise for R > 0).
-    const Real r = R;
-    const Real turn = static_cast<Real>(L) / r;
+    const Real r = wide(R);
+    const Real turn = wide(L) / r;
     const Real x = r * std::sin(turn);
     const Real y = r * (1 - std::cos(turn));
     const Real t = radians(T);
-    return {X0 + x * std::cos(t) - y * std::sin(t), Y0 + x * std::sin(t) + y * std::cos(t),
-            static_cast<Real>(T) + turn * 180 / kPi};
+    return {wide(X0) + x * std::cos(t) - y * std::sin(t), wide(Y0) + x * std::sin(t) + y * std::cos(t),
+            wide(T) + turn * 180 / kPi};
 }

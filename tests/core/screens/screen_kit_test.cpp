@@ -289,6 +289,9 @@ TEST_F(ScreenKit, NoIntersectionMessage)
 TEST_F(ScreenKit, RealErrorDialogIsModalAndLeavesTheFieldOnce)
 {
     setMessageBoxes(nullptr);
+    // The real box has no object name; the watchdog leaves it to the answer
+    // below, which a busy machine may run after the watchdog's own turn.
+    expectedModals << QString();
     QString seenTitle, seenText;
     QTimer answer;
     answer.setInterval(50);
