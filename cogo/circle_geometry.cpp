@@ -150,12 +150,16 @@ void circleCircle(double X1, double Y1, double R1, double X2, double Y2, double 
     if (D <= tolerance || D > sum + tolerance || D < difference - tolerance)
         return;
     // The chord through the crossing points meets the line of centres at a
-    // from centre 1 (a = (D^2 + R1^2 - R2^2) / 2D); the points lie h either side.
-    const double a = checked::finite(D + (R1 - R2) * checked::finite(sum / D)) / 2.0;
+    // from centre 1; the points lie h either side. Touching circles meet on
+    // the line of centres, on circle 1 towards circle 2 (or away from it, where
+    // circle 1 lies inside circle 2).
+    const bool outside = sum - D <= tolerance;
+    double a = outside || R1 >= R2 ? R1 : -R1;
     double h = 0.0;
-    if (sum - D > tolerance && D - difference > tolerance) {
-        // h = sqrt((sum^2 - D^2) (D^2 - difference^2)) / 2D, from factors that
-        // the tests above keep clear of zero.
+    if (!outside && D - difference > tolerance) {
+        // a = (D^2 + R1^2 - R2^2) / 2D and h = sqrt((sum^2 - D^2) (D^2 -
+        // difference^2)) / 2D, from factors that the tests above keep clear of zero.
+        a = checked::finite(D + (R1 - R2) * checked::finite(sum / D)) / 2.0;
         const double narrow = rootOfProduct(sum - D, D - (R1 - R2));
         const double wide = rootOfProduct(checked::finite(sum + D), checked::finite(D + (R1 - R2)));
         h = checked::finite(narrow * checked::finite(wide / (2.0 * D)));

@@ -172,6 +172,10 @@ TEST(CircleGeometry, CircleAndCircle)
         {"touching from outside", circles(0, 0, 4, 0, 10, 6), true, {0, 4}, {0, 4}},
         {"touching from inside", circles(0, 0, 10, 5, 0, 5), true, {10, 0}, {10, 0}},
         {"touching the larger one from inside", circles(0, 0, 5, 5, 0, 10), true, {-5, 0}, {-5, 0}},
+        // Nearly the same circle, touching inside within the tolerance: the
+        // point of contact lay 4 m off the circles, far along the line of centres.
+        {"touching inside, nearly the same circle", circles(100, 100, 100.00000000052, 100, 100.0000000005, 100), true,
+         {100, 200.00000000052}, {100, 200.00000000052}},
         {"apart", circles(0, 0, 1, 10, 0, 1), false, {}, {}},
         {"a millimetre apart", circles(-35100.123, 21400.456, 30.5, -35070.123, 21440.456, 19.499), false, {}, {}},
         {"one inside the other", circles(0, 0, 10, 1, 0, 2), false, {}, {}},
