@@ -23,14 +23,14 @@ void circleWithRadius(Picture& d, QPointF centre, double radius, QPointF towards
     d.label(end, r, towards.x() * 11, towards.y() * 11, kConstructed);
 }
 
-const QPointF kEast(1, 0), kWest(-1, 0), kNorthWest(-0.6, -0.8);
+const QPointF kEast(1, 0), kWest(-1, 0);
 
 } // namespace
 
 void circleAndLine(Picture& d, bool byDirection)
 {
     const QPointF M(112, 40), p1(16, 90), p2(184, 30), P1(144.8, 44.0), P2(89.2, 63.9);
-    circleWithRadius(d, M, 33, kNorthWest, "M", "R", {-11, 3});
+    circleWithRadius(d, M, 33, kWest, "M", "R", {0, -11});
     d.line(p1, p2, kLine, Qt::SolidLine, 0.05);
     d.point(p1);
     d.label(p1, "1", -11, 4);
