@@ -11,12 +11,12 @@
 #include "core/runtime_error.h"
 #include "core/unit_direction.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_plane_values.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -204,29 +204,6 @@ void commonTangentPoints(int op, const Values& v)
     }
 }
 
-// The values from the bytes: raw doubles (8 bytes each, any finite value), or
-// typed-like values (4 bytes each: millimetres, or ten-thousandths of a degree
-// for the direction), where touching figures and axes are frequent.
-bool valuesOf(int op, bool raw, const uint8_t* data, std::size_t size, Values& v)
-{
-    const std::size_t width = raw ? 8 : 4;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        uint8_t bytes[8] = {};
-        if (i * width < size)
-            std::memcpy(bytes, data + i * width, std::min(width, size - i * width));
-        if (raw) {
-            std::memcpy(&v[i], bytes, sizeof(double));
-            if (!std::isfinite(v[i]))
-                return false;
-        } else {
-            int32_t k = 0;
-            std::memcpy(&k, bytes, sizeof k);
-            v[i] = k * (op == 1 && i == 5 ? 1e-4 : 1e-3);
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -235,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int op = data[0] % 5;
     Values v{};
-    if (!valuesOf(op, data[1] % 2 == 0, data + 2, size - 2, v))
+    // Only the direction of circleLineByDirection is an angle.
+    if (!fuzz::planeValues(data[1] % 2 == 0, data + 2, size - 2, [op](std::size_t i) { return op == 1 && i == 5; }, v))
         return 0;
     fuzz::withinTimeLimit([&] {
         try {

@@ -80,6 +80,24 @@ protected:
     {
         return this->template control<QGroupBox>("frmYouzu")->template findChild<IntersectionDiagram*>();
     }
+    // The screen as it opens: its caption, frames, labels and diagram, the
+    // focus in the first field, the results empty and read-only; the decimals
+    // in force.
+    void expectOpensWith(const char* caption, std::initializer_list<const char*> labelTexts, int kind,
+                         std::initializer_list<const char*> results)
+    {
+        EXPECT_EQ(this->screen->windowTitle(), caption);
+        EXPECT_EQ(frameTitles(), QStringList({"入力データ", "Data1", "Data2", "計算結果"}));
+        for (const char* text : labelTexts)
+            EXPECT_TRUE(labels().contains(text)) << text;
+        EXPECT_EQ(diagram()->kind(), kind);
+        EXPECT_EQ(ScreenTest::focused(), "txtX1");
+        for (const char* name : results) {
+            EXPECT_TRUE(this->field(name)->isReadOnly()) << name;
+            EXPECT_TRUE(this->field(name)->text().isEmpty()) << name;
+        }
+        expectTheDecimalsInForce();
+    }
     // Every screen opens with the decimals in force, and a choice holds for
     // the program and (6) takes the focus to the first field.
     void expectTheDecimalsInForce()
@@ -113,11 +131,10 @@ protected:
 
 TEST_F(EnTyoku, OpensForALineByTwoPoints)
 {
-    EXPECT_EQ(screen->windowTitle(), "円と直線の交点");
-    EXPECT_EQ(frameTitles(), QStringList({"入力データ", "Data1", "Data2", "計算結果"}));
-    for (const char* text : {"計算桁小数点以下 ：", "Ｘ", "Ｙ", "円の中心", "半径", "直線 ：", "直線", "１点目", "２点目",
-                             "Ｘ1 =", "Ｙ1 =", "Ｘ2 =", "Ｙ2 ="})
-        EXPECT_TRUE(labels().contains(text)) << text;
+    expectOpensWith("円と直線の交点",
+                    {"計算桁小数点以下 ：", "Ｘ", "Ｙ", "円の中心", "半径", "直線 ：", "直線", "１点目", "２点目", "Ｘ1 =",
+                     "Ｙ1 =", "Ｘ2 =", "Ｙ2 ="},
+                    6, {"txtPX1", "txtPY1", "txtPX2", "txtPY2"});
     EXPECT_EQ(control<QRadioButton>("Option1")->text(), "点指定");
     EXPECT_EQ(control<QRadioButton>("Option2")->text(), "方向角指定");
     EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
@@ -125,13 +142,7 @@ TEST_F(EnTyoku, OpensForALineByTwoPoints)
     EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
     EXPECT_TRUE(field("txtY3")->isVisible());
     EXPECT_FALSE(control<QLabel>("lblKaku")->isVisible());
-    for (const char* name : {"txtPX1", "txtPY1", "txtPX2", "txtPY2"})
-        EXPECT_TRUE(field(name)->isReadOnly()) << name;
-    EXPECT_EQ(results(), QStringList(4, QString()));
-    EXPECT_EQ(diagram()->kind(), 6);
     EXPECT_FALSE(diagram()->lineByDirection());
-    EXPECT_EQ(focused(), "txtX1");
-    expectTheDecimalsInForce();
 }
 
 TEST_F(EnTyoku, TheLineModeSetsTheSecondRowTheAngleNoteAndTheDiagram)
@@ -283,16 +294,9 @@ protected:
 
 TEST_F(EnSessen, OpensWithItsFieldsAndDiagram)
 {
-    EXPECT_EQ(screen->windowTitle(), "円と直線の接線");
-    EXPECT_EQ(frameTitles(), QStringList({"入力データ", "Data1", "Data2", "計算結果"}));
-    for (const char* text : {"円の中心", "半径", "任意点", "Ｘ1 =", "Ｙ1 =", "Ｘ2 =", "Ｙ2 =", "T1 =", "T2 =", "S ="})
-        EXPECT_TRUE(labels().contains(text)) << text;
+    expectOpensWith("円と直線の接線", {"円の中心", "半径", "任意点", "Ｘ1 =", "Ｙ1 =", "Ｘ2 =", "Ｙ2 =", "T1 =", "T2 =", "S ="},
+                    7, {"txtPX1", "txtPY1", "txtPX2", "txtPY2", "txtPT1", "txtPT2", "txtPS"});
     EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
-    for (const char* name : {"txtPX1", "txtPY1", "txtPX2", "txtPY2", "txtPT1", "txtPT2", "txtPS"})
-        EXPECT_TRUE(field(name)->isReadOnly()) << name;
-    EXPECT_EQ(diagram()->kind(), 7);
-    EXPECT_EQ(focused(), "txtX1");
-    expectTheDecimalsInForce();
 }
 
 TEST_F(EnSessen, TangentsFromAPointOutsideTheCircle)
@@ -382,14 +386,9 @@ protected:
 
 TEST_F(EnEn, OpensWithItsFieldsAndDiagram)
 {
-    EXPECT_EQ(screen->windowTitle(), "円と円の交点");
-    EXPECT_EQ(frameTitles(), QStringList({"入力データ", "Data1", "Data2", "計算結果"}));
-    for (const char* text : {"円中心 1", "半径 1", "円中心 2", "半径 2", "Ｘ1 =", "Ｙ1 =", "Ｘ2 =", "Ｙ2 ="})
-        EXPECT_TRUE(labels().contains(text)) << text;
+    expectOpensWith("円と円の交点", {"円中心 1", "半径 1", "円中心 2", "半径 2", "Ｘ1 =", "Ｙ1 =", "Ｘ2 =", "Ｙ2 ="}, 8,
+                    {"txtPX1", "txtPY1", "txtPX2", "txtPY2"});
     EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
-    EXPECT_EQ(diagram()->kind(), 8);
-    EXPECT_EQ(focused(), "txtX1");
-    expectTheDecimalsInForce();
 }
 
 TEST_F(EnEn, PointsWhereTheCirclesCross)
@@ -494,15 +493,9 @@ const QStringList kApart{
 
 TEST_F(TwoEnSessen, OpensWithAnEmptyList)
 {
-    EXPECT_EQ(screen->windowTitle(), "２円に共通する接線");
-    EXPECT_EQ(frameTitles(), QStringList({"入力データ", "Data1", "Data2", "計算結果"}));
-    for (const char* text : {"円中心 1", "半径 1", "円中心 2", "半径 2", "Ｘ                   Ｙ"})
-        EXPECT_TRUE(labels().contains(text)) << text;
+    expectOpensWith("２円に共通する接線", {"円中心 1", "半径 1", "円中心 2", "半径 2", "Ｘ                   Ｙ"}, 9, {});
     EXPECT_EQ(screen->findChild<QCheckBox*>(), nullptr);
     EXPECT_TRUE(list().isEmpty());
-    EXPECT_EQ(diagram()->kind(), 9);
-    EXPECT_EQ(focused(), "txtX1");
-    expectTheDecimalsInForce();
 }
 
 TEST_F(TwoEnSessen, ListsThePointsOfContact)

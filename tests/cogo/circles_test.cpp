@@ -304,26 +304,25 @@ TEST(CircleGeometry, CirclesThatTouchExactlyAlwaysTouch)
     EXPECT_EQ(pairs, 200);
 }
 
+// The lines are added to those listed; the screen's tests hold the whole
+// lists of its cases.
 TEST(CircleGeometry, TheListOfCommonTangents)
 {
     std::vector<std::string> lines{"kept"};
-    commonTangentList(0, 0, 2, 10, 0, 1, 3, lines);
+    commonTangentList(0, 0, 4, 0, 10, 6, 3, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "kept",
-                         "  8点計算されました。",
+                         "  4点計算されました。",
                          "",
-                         "  1           0.200           -1.990",
-                         "  2           0.200            1.990",
-                         "  3          10.100           -0.995",
-                         "  4          10.100            0.995",
-                         "  5           0.600           -1.908",
-                         "  6           0.600            1.908",
-                         "  7           9.700           -0.954",
-                         "  8           9.700            0.954",
+                         "  1           3.919           -0.800",
+                         "  2          -3.919           -0.800",
+                         "  3           5.879            8.800",
+                         "  4          -5.879            8.800",
                      }));
-    lines.clear();
     commonTangentList(5, 5, 10, 5, 5, 3, 6, lines);
-    EXPECT_EQ(lines, (std::vector<std::string>{"", "計算点が存在しませんでした。"}));
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "計算点が存在しませんでした。");
 }
 
 TEST(CircleGeometry, FiguresBeyondTheDoubleRangeOverflow)
