@@ -289,6 +289,9 @@ TEST_F(ScreenKit, NoIntersectionMessage)
 TEST_F(ScreenKit, RealErrorDialogIsModalAndLeavesTheFieldOnce)
 {
     setMessageBoxes(nullptr);
+    // The real box has no object name; the watchdog must leave it to the
+    // answer below (on a busy machine both timers can be due at once).
+    expectedModals << QString();
     QString seenTitle, seenText;
     QTimer answer;
     answer.setInterval(50);
