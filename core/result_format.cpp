@@ -19,6 +19,15 @@ ResultFormat ResultFormat::plain(int16_t width, int16_t decimals)
     return ResultFormat([=](double v) { return fun_Dbl_Format2(v, width, decimals); });
 }
 
+ResultFormat ResultFormat::sideOffset(int16_t decimals)
+{
+    return ResultFormat([magnitude = metres(15, decimals).trimmed()](double w) {
+        const std::string shown = magnitude(std::fabs(w));
+        const bool zero = shown.find_first_of("123456789*") == std::string::npos;
+        return (w < 0.0 && !zero ? "L " : "R ") + shown + "   ";
+    });
+}
+
 ResultFormat ResultFormat::scaleFactor()
 {
     return ResultFormat([](double m) { return fun_Dbl_Format(m, 15, 8); });

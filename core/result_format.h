@@ -18,6 +18,11 @@ public:
     // A number text without digit groups, width columns with decimals:
     // "  49.633" in 8 columns with 3.
     static ResultFormat plain(int16_t width, int16_t decimals);
+    // A signed offset with its side: "R " to the right (w >= 0) or "L " to
+    // the left, then the grouped number text of |w| with decimals, without its
+    // blanks, and three blanks: "L 16.340   ". An offset that shows as zero
+    // lies on neither side and shows "R ".
+    static ResultFormat sideOffset(int16_t decimals);
     // A scale factor: 8 decimals in 15 columns, "     1.00003973".
     static ResultFormat scaleFactor();
     // Degrees, minutes and seconds with decimals, degrees right-aligned in

@@ -5,6 +5,7 @@
 #include "core/screens/sketch.h"
 #include "core/screens/window_registry.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -36,15 +37,26 @@ void DiagramWindow::setSketchSize(QSize size)
 
 void DiagramWindow::accompany(QWidget* screen)
 {
+    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     // Opening this window made it the active one: the screen takes that back.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()); sub && sub->mdiArea())
+    if (sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
-    connect(screen, &QObject::destroyed, this, [this] { closeHostedWindow(this); });
+    screenHost_ = sub ? static_cast<QWidget*>(sub) : screen;
+    screenHost_->installEventFilter(this);
+}
+
+// The screen closing (by 終了, its close box, or with every calculation)
+// closes this window too; a main window that goes deletes both at once.
+bool DiagramWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == screenHost_ && event->type() == QEvent::Close)
+        closeHostedWindow(this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void DiagramWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Sketch sketch(painter, sketchSize_.isEmpty() ? 1.0 : double(width()) / sketchSize_.width());
+    Sketch sketch(painter, sketchSize_, sketchSize_.isEmpty() ? 1.0 : double(width()) / sketchSize_.width());
     drawSketch(sketch);
 }

@@ -5,6 +5,7 @@
 // sizes itself to the sketch of that kind, never takes the focus (its screen
 // keeps the focus and stays in front), and closes with its screen.
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -19,6 +20,8 @@ public:
     // Makes this window the diagram of screen: screen becomes the active
     // window again, in front, and this window closes when screen closes.
     void accompany(QWidget* screen);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     // name of the window; its caption is the registry's.
@@ -35,4 +38,6 @@ protected:
 private:
     int16_t kind_;
     QSize sketchSize_;
+    // The window that holds the screen: its sub-window of the main window.
+    QPointer<QWidget> screenHost_;
 };

@@ -27,7 +27,7 @@ double qtAngle(double bearing) { return 90.0 - bearing; }
 
 } // namespace
 
-Sketch::Sketch(QPainter& painter, double scale) : painter_(painter), scale_(scale)
+Sketch::Sketch(QPainter& painter, QSizeF size, double scale) : painter_(painter), size_(size), scale_(scale)
 {
     painter_.setRenderHint(QPainter::Antialiasing);
 }
@@ -86,28 +86,30 @@ void Sketch::label(QPointF p, const QString& text, double dx, double dy, Stroke 
     painter_.drawText(box, Qt::AlignCenter, text);
 }
 
-void Sketch::note(QPointF at, const QString& text)
+void Sketch::note(QPointF at, const QString& text, Qt::Alignment alignment)
 {
     painter_.setPen(Qt::black);
-    painter_.drawText(QRectF(this->at(at), QSizeF(2000, 1000)), Qt::AlignLeft | Qt::AlignTop, text);
+    const QSizeF room(2000, 1000);
+    const QPointF corner = this->at(at) - (alignment & Qt::AlignRight ? QPointF(room.width(), 0) : QPointF());
+    painter_.drawText(QRectF(corner, room), alignment | Qt::AlignTop, text);
 }
 
-void Sketch::dimension(QPointF a, QPointF b, const QString& text, double dx, double dy)
+void Sketch::dimension(const QPolygonF& path, const QString& text, double dx, double dy)
 {
-    line(a, b, Stroke::Offset);
-    const QLineF along(b, a);
-    for (const auto& [tip, back] : {std::pair{a, QLineF(a, b)}, std::pair{b, along}}) {
-        for (const double turn : {-25.0, 25.0}) {
-            QLineF head = QLineF::fromPolar(6.0, back.angle() + turn).translated(tip);
-            line(tip, head.p2(), Stroke::Offset);
-        }
+    polyline(path, Stroke::Offset);
+    const qsizetype last = path.size() - 1;
+    for (const auto& [tip, from] : {std::pair{path[0], path[1]}, std::pair{path[last], path[last - 1]}}) {
+        const double back = QLineF(tip, from).angle();
+        for (const double turn : {-25.0, 25.0})
+            line(tip, QLineF::fromPolar(6.0, back + turn).translated(tip).p2(), Stroke::Offset);
     }
-    label((a + b) / 2, text, dx, dy, Stroke::Offset);
+    const qsizetype middle = path.size() / 2;
+    label(path.size() % 2 ? path[middle] : (path[middle - 1] + path[middle]) / 2, text, dx, dy, Stroke::Offset);
 }
 
 void Sketch::direction(QPointF p, double bearing, const QString& text)
 {
-    constexpr double kNorth = 30.0, kRadius = 16.0;
+    constexpr double kNorth = 36.0, kRadius = 22.0;
     line(p, p - QPointF(0, kNorth), Stroke::Constructed);
     arc(p, kRadius, 0.0, bearing, Stroke::Constructed);
     const double middle = std::fmod(bearing + 360.0, 360.0) / 2;

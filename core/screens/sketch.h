@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QPolygonF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -20,8 +21,10 @@ public:
         Offset,      // an offset or a length: green
     };
 
-    // Draws with painter at scale pixels per sketch unit.
-    Sketch(QPainter& painter, double scale);
+    // A sketch of size (sketch units) drawn with painter at scale pixels per unit.
+    Sketch(QPainter& painter, QSizeF size, double scale);
+
+    QSizeF size() const { return size_; }
 
     // The point length sketch units from p in the direction bearing (degrees
     // clockwise from north, north up).
@@ -38,12 +41,13 @@ public:
 
     // text with its centre at p moved by (dx, dy), in the colour of stroke.
     void label(QPointF p, const QString& text, double dx = 0, double dy = 0, Stroke stroke = Stroke::Element);
-    // Lines of text from the top-left corner at, in the colour of the element.
-    void note(QPointF at, const QString& text);
+    // Lines of text in the colour of the element, from the top corner at:
+    // its left corner, or its right one for text aligned right.
+    void note(QPointF at, const QString& text, Qt::Alignment alignment = Qt::AlignLeft);
 
-    // A length from a to b with arrow heads at both ends, named by text at
-    // its middle moved by (dx, dy).
-    void dimension(QPointF a, QPointF b, const QString& text, double dx, double dy);
+    // A length along path (a line, or a polyline beside a curve) with arrow
+    // heads at both ends, named by text at its middle point moved by (dx, dy).
+    void dimension(const QPolygonF& path, const QString& text, double dx, double dy);
 
     // The direction angle of a line at p: the north line and the arc
     // clockwise from north to bearing, named by text.
@@ -57,5 +61,6 @@ private:
     void setStroke(Stroke stroke, double width);
 
     QPainter& painter_;
+    QSizeF size_;
     double scale_;
 };

@@ -3,7 +3,7 @@
 #include "shell/bas_ZORERoderidHelp.h"
 #include "core/screens/window_registry.h"
 #include "core/screens/program_values.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/shell/main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,42 +23,16 @@ using namespace bas_DAVURedavFormSentaku;
 
 namespace {
 
-class MainWindow : public ScreenTest {
+class MainWindow : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        main = new MDIDAVURedav(tempDir.path());
-        main->setAttribute(Qt::WA_DeleteOnClose);
-        showActive(main);
-    }
-    void TearDown() override
-    {
-        boxes.answers.assign(1, QMessageBox::Yes);
-        ScreenTest::TearDown();
-    }
-
     QByteArray settingsBytes() const
     {
         QFile file(tempDir.filePath("DAVURedav.ini"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QStringList openWindows() const
-    {
-        QStringList names;
-        for (QMdiSubWindow* sub : main->area()->subWindowList())
-            names << sub->widget()->objectName();
-        return names;
-    }
+    QStringList openWindows() const { return windowsIn(main->area()); }
     QListWidget* catalogueList() const { return main->findChild<QListWidget*>("List1"); }
     void trigger(const char* action) { main->findChild<QAction*>(action)->trigger(); }
-    void settle()
-    {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    MDIDAVURedav* main = nullptr;
 };
 
 TEST_F(MainWindow, StartsWithTheCatalogueAndTheDefaultSettings)

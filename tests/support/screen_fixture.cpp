@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QMdiSubWindow>
 #include <QTest>
 
 QMessageBox::StandardButton RecordedBoxes::show(QWidget*, QMessageBox::Icon icon, const QString& title,
@@ -110,4 +111,28 @@ void ScreenTest::focusTo(QWidget* control)
     control->setFocus(Qt::MouseFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
+}
+
+void ScreenTest::settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+QStringList ScreenTest::windowsIn(const QMdiArea* area)
+{
+    QStringList names;
+    for (const QMdiSubWindow* sub : area->subWindowList())
+        if (sub->widget())
+            names << sub->widget()->objectName();
+    return names;
+}
+
+QWidget* ScreenTest::windowIn(const QMdiArea* area, const char* name)
+{
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == QLatin1String(name))
+            return sub->widget();
+    return nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -98,6 +99,12 @@ protected:
     static QString focused();
     // Moves the focus to another control, as a click on it would.
     static void focusTo(QWidget* control);
+    // Lets posted events run and closed windows be deleted.
+    static void settle();
+    // The object names of the windows open in area, in order, and the window
+    // named name there (nullptr when it is not open).
+    static QStringList windowsIn(const QMdiArea* area);
+    static QWidget* windowIn(const QMdiArea* area, const char* name);
 
     RecordedBoxes boxes;
     QTemporaryDir tempDir;

@@ -70,20 +70,8 @@ protected:
         showActive(&area);
         menu = static_cast<KindSubMenu*>(openWindow(&area, "frmRD_CloKoutenMenu"));
     }
-    void settle()
-    {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-    QStringList openWindows() const
-    {
-        QStringList names;
-        for (QMdiSubWindow* sub : area.subWindowList())
-            names << sub->widget()->objectName();
-        return names;
-    }
-    QWidget* window(const char* name) { return findWindow(&area, name) ? findWindow(&area, name)->widget() : nullptr; }
+    QStringList openWindows() const { return windowsIn(&area); }
+    QWidget* window(const char* name) const { return windowIn(&area, name); }
     void choose(int kind)
     {
         menu->kindButton(kind)->click();
