@@ -1,6 +1,7 @@
 #include "core/angle_text.h"
 
 #include "core/fun_Dbl_Format.h"
+#include "core/fun_Dbl_Format2.h"
 #include "core/sub_Hms.h"
 #include "core/sub_HmsCut.h"
 
@@ -48,6 +49,20 @@ std::string secondsText(double seconds, int16_t n)
     return fun_Dbl_Format(seconds, static_cast<int16_t>(n + 3), n);
 }
 
+// Seconds rounded to n decimals as a plain number without trailing zeros:
+// 12.5, 0.000005, 0.
+std::string plainSecondsText(double seconds, int16_t n)
+{
+    std::string text = fun_Dbl_Format2(seconds, static_cast<int16_t>(n + 3), n);
+    text.erase(0, text.find_first_not_of(' '));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
 } // namespace
 
 std::string rightAligned(std::string_view text, int width)
@@ -91,6 +106,12 @@ std::string angleTextSecondsSigned(double degrees, int16_t n, char sign)
 {
     const DecimalSplit a = secondsSplit(degrees, n);
     return sign + rightAligned(std::abs(a.d), 2) + kDeg + rightAligned(a.m, 2) + kMin + secondsText(a.s, n) + kSec;
+}
+
+std::string angleTextNumbers(double degrees, int16_t n)
+{
+    const DecimalSplit a = secondsSplit(degrees, n);
+    return degreesText(a.d, a.negative) + ' ' + std::to_string(a.m) + ' ' + plainSecondsText(a.s, n) + ' ';
 }
 
 std::string angleColumnsSeconds(double degrees, int16_t n)

@@ -34,6 +34,11 @@ std::string angleTextSeconds(double degrees, int16_t n, int degWidth = 3);
 // whole degrees without their sign in 2: "-  0°40′09.25″".
 std::string angleTextSecondsSigned(double degrees, int16_t n, char sign);
 
+// Degrees, minutes and seconds with n decimals (sub_HmsCut) as plain numbers
+// without marks, each followed by one blank; the seconds have at most n
+// decimals and no trailing zeros: "330 0 0 ", "45 30 12.5 ".
+std::string angleTextNumbers(double degrees, int16_t n);
+
 // Fixed columns without marks, seconds with n decimals (sub_HmsCut): degrees in
 // 4, minutes in 3, seconds as the number text of width n + 4:
 // "  45  0  0.000000" with n 6.

@@ -15,11 +15,13 @@ constexpr double kParallelSine = 1e-11;
 bool hasLength(double dX, double dY) { return std::fabs(dX) + std::fabs(dY) >= kNoLength; }
 
 // The sine of the angle from direction 1 to direction 2, from the unit
-// directions so that it neither overflows nor depends on their lengths.
+// directions so that it does not depend on their lengths. A length beyond the
+// double range raises overflow (an infinite length would make any two lines
+// parallel).
 double sineBetween(double dX1, double dY1, double dX2, double dY2)
 {
-    const double l1 = std::hypot(dX1, dY1);
-    const double l2 = std::hypot(dX2, dY2);
+    const double l1 = checked::finite(std::hypot(dX1, dY1));
+    const double l2 = checked::finite(std::hypot(dX2, dY2));
     return (dX1 / l1) * (dY2 / l2) - (dY1 / l1) * (dX2 / l2);
 }
 

@@ -68,6 +68,11 @@ ResultFormat ResultFormat::directionColumns(int16_t decimals)
     return ResultFormat([](double degrees) { return "   " + sub_Str_Hms(degrees); });
 }
 
+ResultFormat ResultFormat::directionNumbers(int16_t decimals)
+{
+    return ResultFormat([=](double degrees) { return angleTextNumbers(degrees, decimals); });
+}
+
 ResultFormat ResultFormat::dmmss(int16_t width)
 {
     return ResultFormat([=](double degrees) { return angleTextDmmss(degrees, width); });

@@ -43,6 +43,10 @@ public:
     // columns with 3 decimals ("     45  0  0"), or seconds with 6 decimals in
     // 17 ("  45  0  0.000000").
     static ResultFormat directionColumns(int16_t decimals);
+    // A direction angle as plain numbers, each followed by one blank, the
+    // seconds with at most decimals decimals and no trailing zeros:
+    // "330 0 0 ", "45 30 12.5 ".
+    static ResultFormat directionNumbers(int16_t decimals);
     // The d.mmss notation to whole seconds in width columns: "270.0000".
     static ResultFormat dmmss(int16_t width);
 

@@ -15,11 +15,11 @@
 #include "core/sub_Kouten_2.h"
 #include "core/sub_Kouten_4.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_plane_values.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -119,29 +119,6 @@ bool run(int op, const Values& v, double& X, double& Y, bool& meet, Line& first,
 // Which values an operation takes as angles (degrees).
 bool isAngle(int op, std::size_t i) { return (op == 0 && (i == 2 || i == 5)) || (op == 2 && i == 6); }
 
-// The values from the bytes: raw doubles (8 bytes each, any finite value), or
-// typed-like values (4 bytes each: millimetres, or ten-thousandths of a degree),
-// where coincident points, parallel lines and axes are frequent.
-bool valuesOf(int op, bool raw, const uint8_t* data, std::size_t size, Values& v)
-{
-    const std::size_t width = raw ? 8 : 4;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        uint8_t bytes[8] = {};
-        if (i * width < size)
-            std::memcpy(bytes, data + i * width, std::min(width, size - i * width));
-        if (raw) {
-            std::memcpy(&v[i], bytes, sizeof(double));
-            if (!std::isfinite(v[i]))
-                return false;
-        } else {
-            int32_t n = 0;
-            std::memcpy(&n, bytes, sizeof n);
-            v[i] = n * (isAngle(op, i) ? 1e-4 : 1e-3);
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -150,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int op = data[0] % 5;
     Values v{};
-    if (!valuesOf(op, data[1] % 2 == 0, data + 2, size - 2, v))
+    if (!fuzz::planeValues(data[1] % 2 == 0, data + 2, size - 2, [op](std::size_t i) { return isAngle(op, i); }, v))
         return 0;
 
     double X = 0.0, Y = 0.0;

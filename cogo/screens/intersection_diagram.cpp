@@ -1,102 +1,11 @@
 #include "cogo/screens/intersection_diagram.h"
 
-#include <QLineF>
+#include "cogo/screens/circle_pictures.h"
+#include "cogo/screens/diagram_picture.h"
+
 #include <QPainter>
-#include <QPainterPath>
-#include <algorithm>
 
 namespace {
-
-// The lines given by the points, and those the computation constructs (the
-// direction angles, the parallels, the perpendicular).
-const QColor kLine(Qt::black);
-const QColor kConstructed(0, 90, 200);
-
-// Each picture is drawn in a box of 200 by 100 units, north up and east to
-// the right, scaled to the widget and centred in it.
-class Picture {
-public:
-    Picture(QPainter& painter, const QRect& area) : painter_(painter)
-    {
-        constexpr int kMargin = 4;
-        scale_ = std::min((area.width() - 2 * kMargin) / 200.0, (area.height() - 2 * kMargin) / 100.0);
-        origin_ = QPointF(area.center()) - QPointF(100, 50) * scale_;
-        painter_.setRenderHint(QPainter::Antialiasing);
-    }
-
-    QPointF at(QPointF p) const { return origin_ + p * scale_; }
-
-    // A line from a to b, drawn on past b by the fraction beyond of its length.
-    void line(QPointF a, QPointF b, const QColor& colour, Qt::PenStyle style = Qt::SolidLine, double beyond = 0.0)
-    {
-        painter_.setPen(QPen(colour, 1.5, style));
-        painter_.drawLine(at(a), at(b + (b - a) * beyond));
-    }
-
-    // A point of the input, or the point found (filled red).
-    void point(QPointF p, bool found = false)
-    {
-        painter_.setPen(QPen(found ? Qt::red : Qt::black, 1.5));
-        painter_.setBrush(found ? QBrush(Qt::red) : QBrush(Qt::white));
-        painter_.drawEllipse(at(p), 3.5, 3.5);
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-    // text centred at p moved by (dx, dy) pixels.
-    void label(QPointF p, const QString& text, double dx, double dy, const QColor& colour = Qt::black)
-    {
-        painter_.setPen(colour);
-        const QPointF centre = at(p) + QPointF(dx, dy);
-        painter_.drawText(QRectF(centre - QPointF(20, 10), QSizeF(40, 20)), Qt::AlignCenter, text);
-    }
-
-    // A direction angle at p: the north line and the arc clockwise from north
-    // to the direction towards `to`, named by text.
-    void direction(QPointF p, QPointF to, const QString& text)
-    {
-        line(p, p - QPointF(0, 22), kConstructed, Qt::DashLine);
-        const double radius = 12 * scale_;
-        const double towards = QLineF(at(p), at(to)).angle(); // counter-clockwise from east
-        double sweep = towards - 90.0;
-        if (sweep > 0)
-            sweep -= 360.0;
-        painter_.setPen(QPen(kConstructed, 1.2));
-        painter_.drawArc(QRectF(at(p) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), 90 * 16,
-                         static_cast<int>(sweep * 16));
-        const QLineF middle = QLineF::fromPolar(radius + 10, 90.0 + sweep / 2).translated(at(p));
-        painter_.setPen(kConstructed);
-        painter_.drawText(QRectF(middle.p2() - QPointF(20, 10), QSizeF(40, 20)), Qt::AlignCenter, text);
-    }
-
-    // An offset between two parallel lines, from a to b, named by text.
-    void offset(QPointF a, QPointF b, const QString& text, double dx, double dy)
-    {
-        const QColor green(0, 120, 0);
-        line(a, b, green);
-        for (const QPointF& end : {a, b}) {
-            painter_.setPen(QPen(green, 1.5));
-            painter_.drawEllipse(at(end), 1.5, 1.5);
-        }
-        label((a + b) / 2, text, dx, dy, green);
-    }
-
-    // The mark of a right angle at corner between the directions to a and b.
-    void rightAngle(QPointF corner, QPointF a, QPointF b)
-    {
-        const QPointF u = (a - corner) / QLineF(a, corner).length() * 6;
-        const QPointF v = (b - corner) / QLineF(b, corner).length() * 6;
-        painter_.setPen(QPen(Qt::black, 1));
-        QPainterPath mark(at(corner + u));
-        mark.lineTo(at(corner + u + v));
-        mark.lineTo(at(corner + v));
-        painter_.drawPath(mark);
-    }
-
-private:
-    QPainter& painter_;
-    double scale_ = 1.0;
-    QPointF origin_;
-};
 
 // Points 1 and 2 with their direction angles T1 and T2 meeting at P.
 void twoPointsTwoDirections(Picture& d)
@@ -197,6 +106,12 @@ void IntersectionDiagram::setKind(int kind)
     update();
 }
 
+void IntersectionDiagram::setLineByDirection(bool byDirection)
+{
+    lineByDirection_ = byDirection;
+    update();
+}
+
 void IntersectionDiagram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -213,6 +128,18 @@ void IntersectionDiagram::paintEvent(QPaintEvent*)
         break;
     case 4:
         parallelsThroughThreePoints(picture);
+        break;
+    case 6:
+        circleAndLine(picture, lineByDirection_);
+        break;
+    case 7:
+        tangentsFromAPoint(picture);
+        break;
+    case 8:
+        circleAndCircle(picture);
+        break;
+    case 9:
+        commonTangentsOfTwoCircles(picture);
         break;
     default:
         fourPoints(picture);

@@ -19,7 +19,8 @@ void showErrorDialog(QWidget* parent, const RuntimeError& error)
 
 void showNoIntersection(QWidget* parent)
 {
-    showMessage(parent, QMessageBox::Critical, QStringLiteral("エラー"), QStringLiteral("交点が存在しませんでした。"));
+    showMessage(parent, QMessageBox::Critical, QString::fromUtf8(kNoIntersectionTitle),
+                QString::fromUtf8(kNoIntersectionText));
 }
 
 } // namespace bas_DAVURedav

@@ -13,5 +13,7 @@ void showErrorDialog(QWidget* parent, const RuntimeError& error);
 
 // The no-intersection message "交点が存在しませんでした。", titled "エラー".
 void showNoIntersection(QWidget* parent);
+inline constexpr const char* kNoIntersectionTitle = "エラー";
+inline constexpr const char* kNoIntersectionText = "交点が存在しませんでした。";
 
 } // namespace bas_DAVURedav

@@ -75,7 +75,7 @@ TEST_F(KoutenMenu, OpensWithThreeDecimalsAndTheNineKinds)
 }
 
 // Each choice writes its kind before the screen opens, and closes the screen
-// of the choice before; the circle kinds have no screen yet.
+// of the choice before.
 TEST_F(KoutenMenu, ChoosingAKindOpensItsScreen)
 {
     struct Case {
@@ -85,17 +85,13 @@ TEST_F(KoutenMenu, ChoosingAKindOpensItsScreen)
     } const cases[] = {
         {1, "frmKouten_Tyoku", "２点２方向角の交点"}, {2, "frmKouten_Tyoku", "３点１方向角の交点"},
         {3, "frmKouten_Tyoku", "３点直交の交点"},     {4, "frm3Ten_Hei", "３点に平行の交点"},
-        {5, "frmKouten_Tyoku", "４点交点"},           {6, nullptr, nullptr},
-        {7, nullptr, nullptr},                        {8, nullptr, nullptr},
-        {9, nullptr, nullptr},
+        {5, "frmKouten_Tyoku", "４点交点"},           {6, "frmEn_Tyoku", "円と直線の交点"},
+        {7, "frmEn_Sessen", "円と直線の接線"},        {8, "frmEn_En", "円と円の交点"},
+        {9, "frm2En_Sessen", "２円に共通する接線"},
     };
     for (const auto& c : cases) {
         clickEntry(c.entry);
         EXPECT_EQ(programValues().KeisanSyurui, c.entry);
-        if (!c.screen) {
-            EXPECT_EQ(openWindows(), QStringList{"frmKoutenMenu"}) << c.entry;
-            continue;
-        }
         EXPECT_EQ(openWindows(), (QStringList{"frmKoutenMenu", c.screen})) << c.entry;
         QMdiSubWindow* sub = findWindow(&area, c.screen);
         ASSERT_NE(sub, nullptr) << c.entry;
@@ -106,7 +102,7 @@ TEST_F(KoutenMenu, ChoosingAKindOpensItsScreen)
 
 TEST_F(KoutenMenu, ChoosingTheSameKindAgainOpensItsScreenEmpty)
 {
-    for (const int entry : {5, 4}) {
+    for (const int entry : {5, 4, 9}) {
         clickEntry(entry);
         QPointer<QWidget> first = area.activeSubWindow()->widget();
         auto* x1 = child<QLineEdit>(first, "txtX1");

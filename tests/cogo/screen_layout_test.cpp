@@ -1,7 +1,11 @@
 // Each screen fits the window the main window gives it, with the program's
 // font, and shows its widest results without clipping them.
 
+#include "cogo/screens/frm2En_Sessen.h"
 #include "cogo/screens/frm3Ten_Hei.h"
+#include "cogo/screens/frmEn_En.h"
+#include "cogo/screens/frmEn_Sessen.h"
+#include "cogo/screens/frmEn_Tyoku.h"
 #include "cogo/screens/frmGyakuTrvST2.h"
 #include "cogo/screens/frmKoutenMenu.h"
 #include "cogo/screens/frmKouten_Tyoku.h"
@@ -77,6 +81,70 @@ TEST_F(CogoLayout, ParallelsThroughThreePointsInContinuousMode)
            {child(screen, "txtX3"), "0"}, {child(screen, "txtY3"), "-299989.6543"}, {child(screen, "txtW2"), "-10"}});
     EXPECT_EQ(textOf(screen, "txtPX"), "-299 999.123500 ");
     EXPECT_EQ(textOf(screen, "txtPY"), "-299 999.654300 ");
+    expectNothingClipped(screen);
+}
+
+// The circle screens with the widest coordinates of the zones and 6 decimals.
+TEST_F(CogoLayout, CircleAndLineInEachMode)
+{
+    programValues().KeisanKeta = 6;
+    for (const bool byDirection : {false, true}) {
+        auto* screen = place<frmEn_Tyoku>();
+        if (byDirection)
+            click(screen, "Option2");
+        enter({{child(screen, "txtX1"), "-299999.1235"}, {child(screen, "txtY1"), "-299989.6543"},
+               {child(screen, "txtR"), "10"}, {child(screen, "txtX2"), "-299999.1235"}, {child(screen, "txtY2"), "0"}});
+        enter({{child(screen, "txtX3"), byDirection ? "270" : "-299999.1235"}});
+        if (!byDirection)
+            enter({{child(screen, "txtY3"), "-1"}});
+        EXPECT_EQ(textOf(screen, "txtPX1"), "-299 999.123500 ") << byDirection;
+        EXPECT_EQ(textOf(screen, "txtPY1"), "-299 999.654300 ") << byDirection;
+        expectNothingClipped(screen);
+        screen->parentWidget()->close();
+    }
+}
+
+TEST_F(CogoLayout, TangentsFromAPoint)
+{
+    programValues().KeisanKeta = 6;
+    auto* screen = place<frmEn_Sessen>();
+    enter({{child(screen, "txtX1"), "-299999.1235"}, {child(screen, "txtY1"), "-299989.6543"},
+           {child(screen, "txtR"), "10"}, {child(screen, "txtX2"), "299999.1235"}, {child(screen, "txtY2"), "0"}});
+    EXPECT_EQ(textOf(screen, "txtPS"), "  670 814.198560 ");
+    expectNothingClipped(screen);
+}
+
+TEST_F(CogoLayout, CircleAndCircle)
+{
+    programValues().KeisanKeta = 6;
+    auto* screen = place<frmEn_En>();
+    enter({{child(screen, "txtX1"), "-299999.1235"}, {child(screen, "txtY1"), "-299989.6543"},
+           {child(screen, "txtR1"), "10"}, {child(screen, "txtX2"), "-299999.1235"},
+           {child(screen, "txtY2"), "-299969.6543"}, {child(screen, "txtR2"), "10"}});
+    EXPECT_EQ(textOf(screen, "txtPX1"), "-299 999.123500 ");
+    EXPECT_EQ(textOf(screen, "txtPY1"), "-299 979.654300 ");
+    expectNothingClipped(screen);
+}
+
+// The list shows whole lines without scrolling sideways; the lines a
+// computation adds come into view.
+TEST_F(CogoLayout, CommonTangentsListedTwice)
+{
+    programValues().KeisanKeta = 6;
+    auto* screen = place<frm2En_Sessen>();
+    enter({{child(screen, "txtX1"), "-299989.1235"}, {child(screen, "txtY1"), "-299989.6543"},
+           {child(screen, "txtR1"), "10"}, {child(screen, "txtX2"), "-299989.1235"},
+           {child(screen, "txtY2"), "-299949.6543"}});
+    auto* R2 = child(screen, "txtR2");
+    type(R2, "10");
+    focusTo(child(screen, "txtY2"));
+    focusTo(R2);
+    focusTo(child(screen, "txtY2"));
+    const auto* list = child<QListWidget>(screen, "List1");
+    ASSERT_EQ(list->count(), 20);
+    EXPECT_EQ(list->item(13)->text(), "  2 -299 999.123500  -299 989.654300");
+    EXPECT_EQ(list->itemAt(4, 4), list->item(10));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     expectNothingClipped(screen);
 }
 

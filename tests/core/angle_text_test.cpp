@@ -24,6 +24,11 @@ TEST(AngleText, EveryForm)
         {"decimal degrees in four", angleTextSeconds(dms(45, 30, 15), 3, 4), "  45°30′15.000″"},
         {"sign chosen by caller", angleTextSecondsSigned(-dms(0, 40, 9.25), 2, '-'), "- 0°40′ 9.25″"},
         {"columns with six decimals", angleColumnsSeconds(45.0, 6), "  45  0  0.000000"},
+        {"numbers", angleTextNumbers(330.0, 3), "330 0 0 "},
+        {"numbers with seconds", angleTextNumbers(dms(45, 30, 12.5), 6), "45 30 12.5 "},
+        {"numbers carry a rounded 60 seconds", angleTextNumbers(dms(45, 30, 59.9995), 3), "45 31 0 "},
+        // Seconds of a few millionths were written in exponent form: "5E-06".
+        {"numbers of millionths of a second", angleTextNumbers(dms(10, 0, 5e-6), 6), "10 0 0.000005 "},
         {"inverse of (-1, 1) shows 135°", angleTextPlain(134.9999999999998), "135°0′0″"},
         {"d.mmss", angleTextDmmss(270.0, 8), "270.0000"},
         {"d.mmss of zero", angleTextDmmss(0.0, 9), "   0.0000"},

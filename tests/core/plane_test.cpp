@@ -128,6 +128,9 @@ TEST(sub_Kouten_4, CoordinatesBeyondTheDoubleRangeOverflow)
     bool meet = false;
     EXPECT_THROW(sub_Kouten_4(-1e308, 0, 1e308, 1, 0, 0, 1, 5, X, Y, meet), RuntimeError);
     EXPECT_THROW(sub_Kouten_4(0, 0, 1, 1, 1e308, 1e308, 1e308, -1e308, X, Y, meet), RuntimeError);
+    // Fault: a line 1-2 finite in X and in Y but longer than the double range
+    // was taken as parallel to every line, "no intersection".
+    EXPECT_THROW(sub_Kouten_4(-1.5e308, -1.5e308, 0, 0, 0, 0, 1, -1, X, Y, meet), RuntimeError);
 }
 
 } // namespace
