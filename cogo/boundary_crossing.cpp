@@ -1,0 +1,39 @@
+#include "cogo/boundary_crossing.h"
+
+#include <cmath>
+
+namespace {
+
+using Real = long double;
+
+// The side of the line p -> q on which r lies: +1 left, -1 right, 0 on it
+// (within 1e-9 of the lengths involved, that is closer to the line than that
+// share of the distance from p).
+int sideOf(const PlanePoint& p, const PlanePoint& q, const PlanePoint& r)
+{
+    const Real ux = Real{q.X} - p.X, uy = Real{q.Y} - p.Y;
+    const Real vx = Real{r.X} - p.X, vy = Real{r.Y} - p.Y;
+    const Real cross = ux * vy - uy * vx;
+    const Real scale = std::hypot(ux, uy) * std::hypot(vx, vy);
+    if (std::fabs(cross) <= 1e-9L * scale)
+        return 0;
+    return cross > 0 ? 1 : -1;
+}
+
+bool cross(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, const PlanePoint& d)
+{
+    return sideOf(a, b, c) * sideOf(a, b, d) < 0 && sideOf(c, d, a) * sideOf(c, d, b) < 0;
+}
+
+} // namespace
+
+bool boundaryCrosses(const std::vector<PlanePoint>& points)
+{
+    const std::size_t n = points.size();
+    // Sides that share a corner meet there only, so every pair may be tested.
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (cross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n]))
+                return true;
+    return false;
+}
