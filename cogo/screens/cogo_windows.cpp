@@ -7,6 +7,10 @@
 #include "cogo/screens/frmOpenTrv2.h"
 #include "core/screens/window_registry.h"
 
+// Resection, triangle solution and coordinate area.
+#include "cogo/screens/frmAreaKeisan2.h"
+#include "cogo/screens/frmSankaku.h"
+
 void addCogoWindows()
 {
     addWindow<frmGyakuTrvST2>("frmGyakuTrvST2");
@@ -14,4 +18,8 @@ void addCogoWindows()
     addWindow<frmKoutenMenu>("frmKoutenMenu");
     addWindow<frmKouten_Tyoku>("frmKouten_Tyoku");
     addWindow<frm3Ten_Hei>("frm3Ten_Hei");
+
+    // Resection, triangle solution and coordinate area.
+    addWindow<frmAreaKeisan2>("frmAreaKeisan2");
+    addWindow<frmSankaku>("frmSankaku");
 }
