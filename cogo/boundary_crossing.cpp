@@ -6,13 +6,15 @@ namespace {
 
 using Real = long double;
 
+Real wide(double x) { return static_cast<Real>(x); }
+
 // The side of the line p -> q on which r lies: +1 left, -1 right, 0 on it
 // (within 1e-9 of the lengths involved, that is closer to the line than that
 // share of the distance from p).
 int sideOf(const PlanePoint& p, const PlanePoint& q, const PlanePoint& r)
 {
-    const Real ux = Real{q.X} - p.X, uy = Real{q.Y} - p.Y;
-    const Real vx = Real{r.X} - p.X, vy = Real{r.Y} - p.Y;
+    const Real ux = wide(q.X) - wide(p.X), uy = wide(q.Y) - wide(p.Y);
+    const Real vx = wide(r.X) - wide(p.X), vy = wide(r.Y) - wide(p.Y);
     const Real cross = ux * vy - uy * vx;
     const Real scale = std::hypot(ux, uy) * std::hypot(vx, vy);
     if (std::fabs(cross) <= 1e-9L * scale)

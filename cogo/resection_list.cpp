@@ -19,8 +19,8 @@ constexpr double kTriangleTolerance = 0.001;
 // The pairs of known points, numbered from 0, with the direction and distance
 // from the first to the second: 1-2, 2-3, 3-1.
 enum Pair { P12, P23, P31 };
-constexpr int kPairFrom[] = {0, 1, 2};
-constexpr int kPairTo[] = {1, 2, 0};
+constexpr std::size_t kPairFrom[] = {0, 1, 2};
+constexpr std::size_t kPairTo[] = {1, 2, 0};
 // The angles at P between the readings: 1-2, 2-3, 1-3.
 enum AngleAtP { A12, A23, A13 };
 
@@ -28,7 +28,7 @@ enum AngleAtP { A12, A23, A13 };
 // whose direction is taken (reversed: plus 180), the angle at P and the side.
 struct Combination {
     const char* label;
-    int station, other;
+    std::size_t station, other;
     Pair pair;
     bool reversed;
     AngleAtP angle;
@@ -77,7 +77,7 @@ bool resectionList(const std::array<double, 3>& X, const std::array<double, 3>& 
 {
     lines.clear();
     double T[3] = {}, D[3] = {};
-    for (int p = P12; p <= P31; ++p)
+    for (const Pair p : {P12, P23, P31})
         pointInverse(X[kPairFrom[p]], Y[kPairFrom[p]], X[kPairTo[p]], Y[kPairTo[p]], T[p], D[p]);
     std::array<double, 3> A{};
     std::transform(readings.begin(), readings.end(), A.begin(), withinOneTurn);
@@ -90,10 +90,10 @@ bool resectionList(const std::array<double, 3>& X, const std::array<double, 3>& 
     std::vector<Solution> solutions;
     const auto combinations = threePoint ? std::span<const Combination>(kThreePoint) : std::span<const Combination>(kTwoPoint);
     for (const Combination& c : combinations) {
-        const double Sa = distances[static_cast<std::size_t>(c.station)];
-        const double Sb = distances[static_cast<std::size_t>(c.other)];
+        const double Sa = distances[c.station];
+        const double Sb = distances[c.other];
         Solution s{c.label, 0.0, 0.0};
-        sub_KumiawaseKeisan(X[static_cast<std::size_t>(c.station)], Y[static_cast<std::size_t>(c.station)],
+        sub_KumiawaseKeisan(X[c.station], Y[c.station],
                             c.reversed ? reverseDirection(T[c.pair]) : T[c.pair], D[c.pair], Sa, Sb,
                             angleAtP[c.angle], c.sign, s.X, s.Y);
         if (!formsTriangle(D[c.pair], Sa, Sb))

@@ -9,6 +9,7 @@
 
 // Resection, triangle solution and coordinate area.
 #include "cogo/screens/frmAreaKeisan2.h"
+#include "cogo/screens/frmBackTrv.h"
 #include "cogo/screens/frmSankaku.h"
 
 void addCogoWindows()
@@ -22,4 +23,5 @@ void addCogoWindows()
     // Resection, triangle solution and coordinate area.
     addWindow<frmAreaKeisan2>("frmAreaKeisan2");
     addWindow<frmSankaku>("frmSankaku");
+    addWindow<frmBackTrv>("frmBackTrv");
 }
