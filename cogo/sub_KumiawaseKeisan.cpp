@@ -1,11 +1,8 @@
 #include "cogo/sub_KumiawaseKeisan.h"
 
+#include "cogo/point_set_out.h"
 #include "core/checked_math.h"
 #include "core/sub_ArcCos.h"
-#include "core/sub_Deg_Rad.h"
-#include "core/sub_Marume.h"
-
-#include <cmath>
 
 void sub_KumiawaseKeisan(double Xa, double Ya, double T, double D, double Sa, double Sb, double angleP,
                          int16_t sign, double& X, double& Y)
@@ -18,11 +15,5 @@ void sub_KumiawaseKeisan(double Xa, double Ya, double T, double D, double Sa, do
     sub_ArcCos(checked::div(D * D + Sa * Sa - Sb * Sb, 2.0 * D * Sa), alpha, radians);
     sub_ArcCos(checked::div(Sb * Sb + D * D - Sa * Sa, 2.0 * Sb * D), beta, radians);
     const double adjusted = alpha - (alpha + beta + angleP - 180.0) / 3.0;
-    const double t = sub_Deg_Rad(sign > 0 ? T + adjusted : T - adjusted);
-    double x = checked::finite(Xa + Sa * std::cos(t));
-    double y = checked::finite(Ya + Sa * std::sin(t));
-    sub_Marume(x, 3, x);
-    sub_Marume(y, 3, y);
-    X = x;
-    Y = y;
+    pointSetOut(Xa, Ya, sign > 0 ? T + adjusted : T - adjusted, Sa, X, Y);
 }

@@ -15,7 +15,9 @@ namespace {
 // Sides flat to this share of the perimeter are rounding, not a triangle:
 // typed 0.3, 0.1 and 0.2 miss by 5.5e-17.
 constexpr double kFlatShare = 1e-12;
-// The angle A of kind 3 this close to 0 degrees is B + C = 180 typed in d.mmss.
+// Angles this close to 0 or 180 degrees (a few millionths of a second, far
+// below what is typed in d.mmss) are those angles: B + C = 180 typed in d.mmss
+// leaves A a hair off 0, and the sines of such angles have no digits left.
 constexpr double kNoAngle = 1e-9;
 
 double arcCos(double c)
@@ -28,7 +30,7 @@ double arcCos(double c)
 // The angle opposite side a from the sides a, b, c by the law of cosines.
 double opposite(double a, double b, double c) { return arcCos(checked::div(b * b + c * c - a * a, 2.0 * b * c)); }
 
-bool isAngleOfATriangle(double degrees) { return degrees > 0.0 && degrees < 180.0; }
+bool isAngleOfATriangle(double degrees) { return degrees > kNoAngle && degrees < 180.0 - kNoAngle; }
 
 void anglesFromSides(TriangleParts& t)
 {
@@ -50,8 +52,11 @@ double heronArea(double a, double b, double c)
     return std::sqrt(std::max(product, 0.0)) / 4.0;
 }
 
-bool threeSides(TriangleParts& t)
+bool threeSides(double a, double b, double c, TriangleParts& t)
 {
+    t.a = a;
+    t.b = b;
+    t.c = c;
     if (t.a == 0.0 || t.b == 0.0 || t.c == 0.0)
         throw RuntimeError(RuntimeError::DivisionByZero);
     if (t.a < 0.0 || t.b < 0.0 || t.c < 0.0)
@@ -74,15 +79,18 @@ bool threeSides(TriangleParts& t)
     return true;
 }
 
-bool twoSidesAndAngle(TriangleParts& t)
+bool twoSidesAndAngle(double a, double B, double c, TriangleParts& t)
 {
+    t.a = a;
+    t.B = B;
+    t.c = c;
     if (t.a == 0.0 || t.c == 0.0)
         throw RuntimeError(RuntimeError::DivisionByZero);
     if (t.a < 0.0 || t.c < 0.0 || !isAngleOfATriangle(t.B))
         return false;
-    const double B = sub_Deg_Rad(t.B);
-    const double x = t.a - t.c * std::cos(B);
-    const double y = t.c * std::sin(B);
+    const double radiansB = sub_Deg_Rad(B);
+    const double x = t.a - t.c * std::cos(radiansB);
+    const double y = t.c * std::sin(radiansB);
     t.b = checked::sqrt(x * x + y * y);
     t.A = opposite(t.a, t.b, t.c);
     t.C = opposite(t.c, t.a, t.b);
@@ -90,8 +98,11 @@ bool twoSidesAndAngle(TriangleParts& t)
     return true;
 }
 
-bool sideAndTwoAngles(TriangleParts& t)
+bool sideAndTwoAngles(double a, double B, double C, TriangleParts& t)
 {
+    t.a = a;
+    t.B = B;
+    t.C = C;
     if (t.a == 0.0)
         throw RuntimeError(RuntimeError::DivisionByZero);
     if (t.a < 0.0 || !isAngleOfATriangle(t.B) || !isAngleOfATriangle(t.C))
@@ -112,28 +123,12 @@ bool solveTriangle(int16_t kind, double v1, double v2, double v3, TriangleParts&
 {
     TriangleParts t;
     bool exists = false;
-    switch (kind) {
-    case 1:
-        t.a = v1;
-        t.b = v2;
-        t.c = v3;
-        exists = threeSides(t);
-        break;
-    case 2:
-        t.a = v1;
-        t.B = v2;
-        t.c = v3;
-        exists = twoSidesAndAngle(t);
-        break;
-    case 3:
-        t.a = v1;
-        t.B = v2;
-        t.C = v3;
-        exists = sideAndTwoAngles(t);
-        break;
-    default:
-        break;
-    }
+    if (kind == 1)
+        exists = threeSides(v1, v2, v3, t);
+    else if (kind == 2)
+        exists = twoSidesAndAngle(v1, v2, v3, t);
+    else if (kind == 3)
+        exists = sideAndTwoAngles(v1, v2, v3, t);
     if (exists)
         parts = t;
     return exists;

@@ -14,7 +14,8 @@ struct TriangleParts {
 // and C = v3 at its ends (law of sines). Angles in degrees. The area by Heron's formula from the three sides,
 // its factors taken in Kahan's order so that no valid triangle gives the square root of a negative product.
 // Returns false when no such triangle exists: a negative side; in kind 1 a side longer than the other two
-// together; in kinds 2 and 3 an angle of 0 or less or 180 or more, and in kind 3 B + C above 180. Three sides
+// together; in kinds 2 and 3 an angle of 0 or less or 180 or more (within 1e-9 degrees), and in kind 3
+// B + C above 180. Three sides
 // that are flat within rounding (the longest equal to the sum of the others to 1e-12 of the perimeter) give
 // exactly 180, 0 and 0 degrees and the area 0. A zero side raises division by zero (11), tested first, as
 // does B + C = 180 in kind 3 (sin A = 0); results beyond the double range raise overflow (6).

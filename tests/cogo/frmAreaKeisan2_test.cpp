@@ -35,15 +35,7 @@ protected:
             }
     }
     QString area() const { return field("txtArea")->isVisible() ? textOf(screen, "txtArea") : "(hidden)"; }
-    void expectOneWarning(const QString& text)
-    {
-        ASSERT_EQ(boxes.shown.size(), 1u) << text.toStdString();
-        EXPECT_EQ(boxes.shown[0].text, text);
-        EXPECT_EQ(boxes.shown[0].title, "入力データ");
-        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Warning);
-        boxes.shown.clear();
-        reactivate(screen);
-    }
+    void expectOneWarning(const QString& text) { expectOneMessage(screen, QMessageBox::Warning, "入力データ", text); }
 
     SpreadsheetGrid* grid = nullptr;
 };
@@ -152,9 +144,7 @@ TEST_F(AreaKeisan, TwoHundredPastedRows)
 
     // Row 200 holds data: no row may be added.
     click(screen, "cmdTuika");
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "最終行にデータがあるため行を追加できません。");
-    EXPECT_EQ(boxes.shown[0].title, "入力データ");
+    expectOneMessage(screen, QMessageBox::Critical, "入力データ", "最終行にデータがあるため行を追加できません。");
     EXPECT_EQ(grid->text(kRows, 1), "No.200");
 }
 

@@ -45,15 +45,6 @@ protected:
             field(kInputs[i])->setText(texts[i]);
         computeByLeavingTheLastDistance();
     }
-    void expectOneMessage(const QString& title, const QString& start, const char* name)
-    {
-        ASSERT_EQ(boxes.shown.size(), 1u) << name;
-        EXPECT_EQ(boxes.shown[0].title, title) << name;
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(start)) << name << ": " << boxes.shown[0].text.toStdString();
-        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical) << name;
-        boxes.shown.clear();
-        reactivate(screen);
-    }
     QString title(const char* frame) const { return control<QGroupBox>(frame)->title(); }
     QString label(const char* name) const { return child<QLabel>(screen, name)->text(); }
 };
@@ -173,13 +164,14 @@ TEST_F(BackTrv, DistancesThatCannotFormATriangleOrAZeroDistance)
         {"a zero distance", "0", "ｴﾗｰ", "ｴﾗｰ番号  11  ｴﾗｰが発生しました。"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         computeByLeavingTheLastDistance();
         ASSERT_FALSE(list().isEmpty());
         field("txtS1")->setText(c.distance1);
         computeByLeavingTheLastDistance();
-        expectOneMessage(c.title, c.message, c.name);
-        EXPECT_TRUE(list().isEmpty()) << c.name;
-        EXPECT_EQ(focused(), "txtX1") << c.name;
+        expectOneMessage(screen, QMessageBox::Critical, c.title, c.message, Text::Start);
+        EXPECT_TRUE(list().isEmpty());
+        EXPECT_EQ(focused(), "txtX1");
         field("txtS1")->setText("134.531");
     }
 }

@@ -31,15 +31,6 @@ protected:
         click(screen, option);
         enterFields({{"Text1", v1}, {"Text2", v2}, {"Text3", v3}});
     }
-    void expectOneMessage(const QString& title, const QString& start, const std::string& name)
-    {
-        ASSERT_EQ(boxes.shown.size(), 1u) << name;
-        EXPECT_EQ(boxes.shown[0].title, title) << name;
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(start)) << name << ": " << boxes.shown[0].text.toStdString();
-        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical) << name;
-        boxes.shown.clear();
-        reactivate(screen);
-    }
 };
 
 const QStringList kNoResults(4, "0 lines");
@@ -128,9 +119,10 @@ TEST_F(Sankaku, NoTriangleIsSaidAndListsNothing)
         {"kind 3, a negative angle", "Option3", "10", "-10", "60"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         solve(c.option, c.v1, c.v2, c.v3);
-        expectOneMessage("入力データ", "三角形が存在しません。", c.name);
-        EXPECT_EQ(results(), kNoResults) << c.name;
+        expectOneMessage(screen, QMessageBox::Critical, "入力データ", "三角形が存在しません。");
+        EXPECT_EQ(results(), kNoResults);
     }
 }
 
@@ -148,10 +140,11 @@ TEST_F(Sankaku, ZeroSideGivesTheErrorDialogAndEmptyLists)
         {"kind 3, B + C = 180", "Option3", "10", "60.3", "119.3"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         solve("Option1", "3", "4", "5");
         solve(c.option, c.v1, c.v2, c.v3);
-        expectOneMessage("ｴﾗｰ", "ｴﾗｰ番号  11  ｴﾗｰが発生しました。", c.name);
-        EXPECT_EQ(results(), kNoResults) << c.name;
+        expectOneMessage(screen, QMessageBox::Critical, "ｴﾗｰ", "ｴﾗｰ番号  11  ｴﾗｰが発生しました。", Text::Start);
+        EXPECT_EQ(results(), kNoResults);
     }
 }
 

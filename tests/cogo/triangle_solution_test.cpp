@@ -102,6 +102,8 @@ TEST(solveTriangle, NoTriangle)
         {"kind 3, B + C above 180", 3, 10, 100, 80.5},
         {"kind 3, an angle of 0", 3, 10, 0, 60},
         {"kind 3, an angle of 180", 3, 10, 60, 180},
+        // A = 180 - B - C rounded to 180, whose sine came out negative: negative sides.
+        {"kind 3, angles of a hair", 3, 3, 1e-15, 1e-15},
     };
     for (const auto& c : cases) {
         TriangleParts t{1, 1, 1, 1, 1, 1, 1};
