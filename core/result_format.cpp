@@ -14,6 +14,11 @@ ResultFormat ResultFormat::metres(int16_t width, int16_t decimals, std::string u
     return ResultFormat([=](double v) { return fun_Dbl_Format(v, width, decimals) + unit; });
 }
 
+ResultFormat ResultFormat::plain(int16_t width, int16_t decimals)
+{
+    return ResultFormat([=](double v) { return fun_Dbl_Format2(v, width, decimals); });
+}
+
 ResultFormat ResultFormat::scaleFactor()
 {
     return ResultFormat([](double m) { return fun_Dbl_Format(m, 15, 8); });
@@ -69,5 +74,16 @@ ResultFormat ResultFormat::plainNumber(int16_t decimals)
     return ResultFormat([=](double v) {
         const std::string text = fun_Dbl_Format2(v, 24, decimals);
         return text.substr(text.find_first_not_of(' '));
+    });
+}
+
+ResultFormat ResultFormat::trimmed() const
+{
+    return ResultFormat([write = write_](double value) {
+        const std::string text = write(value);
+        const auto first = text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return std::string();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
     });
 }

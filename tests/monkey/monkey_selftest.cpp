@@ -1,9 +1,12 @@
 // The monkey finds what it is there to find: planted faults in stand-in
 // windows fail their sequences with the seed and the actions, a window that
 // closes itself ends its sequence quietly, the closing question is answered
-// No, the windows of a second-level catalogue are found without a list, and
-// the spreadsheet grid of a window has its cells edited.
+// No, the windows of a second-level catalogue, a list or a kind sub-menu,
+// are found without a list, and the spreadsheet grid of a window has its
+// cells edited.
 
+#include "core/screens/diagram_window.h"
+#include "core/screens/kind_sub_menu.h"
 #include "core/screens/list_catalogue.h"
 #include "core/screens/spreadsheet_grid.h"
 #include "core/screens/window_registry.h"
@@ -75,6 +78,23 @@ private:
     bool choosesAgain(int n) const override { return !findWindow(mainArea(this), windowOf(n)); }
 };
 
+// A kind sub-menu whose kinds open a stand-in screen and its diagram.
+class StandInSubMenu : public KindSubMenu {
+public:
+    StandInSubMenu()
+        : KindSubMenu("frmRD_CloKoutenMenu", {"ONE", "TWO", "THREE"}, {"frmRD_CloKouten", "frmRD_CloKoutenYouzu", {}})
+    {
+    }
+};
+
+class StandInDiagram : public DiagramWindow {
+public:
+    StandInDiagram() : DiagramWindow("frmRD_CloKoutenYouzu") { setSketchSize(QSize(100, 100)); }
+
+private:
+    void drawSketch(Sketch&) const override {}
+};
+
 class MonkeyFindsFaults : public ScreenTest {
 protected:
     static void SetUpTestSuite()
@@ -106,6 +126,9 @@ protected:
         addWindow("frmKoutenMenu", [] { return new StandInCatalogue; });
         addWindow("frmKouten_Tyoku", [] { return new StandIn("frmKouten_Tyoku", "計算", [](StandIn*) {}); });
         addWindow("frmEn_En", [] { return new StandIn("frmEn_En", "計算", [](StandIn*) {}); });
+        addWindow<StandInSubMenu>("frmRD_CloKoutenMenu");
+        addWindow("frmRD_CloKouten", [] { return new StandIn("frmRD_CloKouten", "計算", [](StandIn*) {}); });
+        addWindow<StandInDiagram>("frmRD_CloKoutenYouzu");
     }
 
     Route only(int entry)
@@ -207,6 +230,18 @@ TEST_F(MonkeyFindsFaults, SecondLevelCatalogueHasEveryEntryFollowed)
     EXPECT_EQ(names, (QStringList{"11/frmKoutenMenu", "11.1/frmKouten_Tyoku", "11.2/frmEn_En"}));
     // A route into the second-level catalogue runs like any other.
     const Route route = routesFromCatalogue(tempDir.path(), 11).back();
+    EXPECT_FALSE(runSequence(tempDir.path(), route, 1, boxes, std::chrono::seconds(5)).failure);
+}
+
+TEST_F(MonkeyFindsFaults, KindSubMenuHasEveryKindFollowedToItsScreenAndDiagram)
+{
+    QStringList names;
+    for (const Route& route : routesFromCatalogue(tempDir.path(), 15))
+        names << route.name();
+    EXPECT_EQ(names, (QStringList{"15/frmRD_CloKoutenMenu", "15.1/frmRD_CloKouten", "15.1/frmRD_CloKoutenYouzu",
+                                  "15.2/frmRD_CloKouten", "15.2/frmRD_CloKoutenYouzu", "15.3/frmRD_CloKouten",
+                                  "15.3/frmRD_CloKoutenYouzu"}));
+    const Route route = routesFromCatalogue(tempDir.path(), 15).back();
     EXPECT_FALSE(runSequence(tempDir.path(), route, 1, boxes, std::chrono::seconds(5)).failure);
 }
 
