@@ -1,5 +1,6 @@
 #include "cogo/boundary_crossing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,15 +10,15 @@ using Real = long double;
 Real wide(double x) { return static_cast<Real>(x); }
 
 // The side of the line p -> q on which r lies: +1 left, -1 right, 0 on it
-// (within 1e-9 of the lengths involved, that is closer to the line than that
-// share of the distance from p).
+// (closer to the line than 1e-9 of the farther of its distances from p and q;
+// the same for q -> p, so that the direction of travel does not matter).
 int sideOf(const PlanePoint& p, const PlanePoint& q, const PlanePoint& r)
 {
     const Real ux = wide(q.X) - wide(p.X), uy = wide(q.Y) - wide(p.Y);
     const Real vx = wide(r.X) - wide(p.X), vy = wide(r.Y) - wide(p.Y);
     const Real cross = ux * vy - uy * vx;
-    const Real scale = std::hypot(ux, uy) * std::hypot(vx, vy);
-    if (std::fabs(cross) <= 1e-9L * scale)
+    const Real farther = std::max(std::hypot(vx, vy), std::hypot(wide(r.X) - wide(q.X), wide(r.Y) - wide(q.Y)));
+    if (std::fabs(cross) <= 1e-9L * std::hypot(ux, uy) * farther)
         return 0;
     return cross > 0 ? 1 : -1;
 }

@@ -61,6 +61,11 @@ TEST(boundaryCrosses, OnlySidesCrossingInsideBothCount)
         {"a figure of eight", {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, true},
         {"a loop crossing a far side", {{0, 0}, {0, 100}, {100, 100}, {100, 20}, {-20, 50}, {50, 0}}, true},
         {"three points", {{0, 0}, {0, 100}, {100, 100}}, false},
+        // A corner 0.25 µm below a side 46 km long: touching in one direction
+        // of travel, crossing in the other, until both took the same tolerance.
+        {"a corner a hair off a long side",
+         {{757923.84, 757935.405}, {757935.405, 757935.405}, {11.565, 0}, {-46820.352, 0.001}, {0.016, 0}},
+         false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(boundaryCrosses(c.points), c.crosses) << c.name;
