@@ -299,19 +299,27 @@ void fuzzArea(Values& v, const uint8_t* rest, size_t restSize, bool raw)
     const double area = coordinateArea(points);
     std::vector<PlanePoint> back(points.rbegin(), points.rend());
     const size_t n = mm.size();
+    // The error allowed: the rounding of the sum of the terms (relative to the
+    // first point), and the coordinates' own rounding from millimetres to
+    // binary metres (an ulp of the largest coordinate in each difference).
     Exact twice = 0;
-    Real scale = 0; // the sum of the magnitudes of the terms, relative to the first point
+    Real terms = 0, differences = 0, largest = 0; // in millimetres
     for (size_t i = 0; i < n && n >= 3; ++i) {
         const int64_t yBefore = mm[(i + n - 1) % n][1], yAfter = mm[(i + 1) % n][1];
         twice += Exact{mm[i][0]} * (yBefore - yAfter);
-        scale += std::fabs(Real(mm[i][0] - mm[0][0])) * (std::fabs(Real(yBefore - mm[0][1])) + std::fabs(Real(yAfter - mm[0][1])));
+        const Real dx = std::fabs(Real(mm[i][0] - mm[0][0]));
+        terms += dx * (std::fabs(Real(yBefore - mm[0][1])) + std::fabs(Real(yAfter - mm[0][1])));
+        differences += std::fabs(Real(yBefore - yAfter)) + 2 * dx;
+        largest = std::max({largest, std::fabs(Real(mm[i][0])), std::fabs(Real(mm[i][1]))});
     }
     const Real exact = static_cast<Real>(twice < 0 ? -twice : twice) / 2 / 1e6L;
+    const Real tolerance = (1e-13L * terms + 2.5e-16L * largest * differences) / 1e6L + 1e-9L;
     FUZZ_CHECK(std::isfinite(area) && area >= 0, "area %.17g", area);
-    FUZZ_CHECK(std::fabs(area - coordinateArea(back)) <= 1e-12 * (area + 1), "area %.17g reversed %.17g", area,
-               coordinateArea(back));
-    FUZZ_CHECK(std::fabs(static_cast<Real>(area) - exact) <= 1e-13L * scale / 1e6L + 1e-9L, "area %.17g, exact %.17Lg",
-               area, exact);
+    const double reversedArea = coordinateArea(back);
+    FUZZ_CHECK(std::fabs(wide(area) - wide(reversedArea)) <= 2 * tolerance, "area %.17g reversed %.17g", area,
+               reversedArea);
+    FUZZ_CHECK(std::fabs(wide(area) - exact) <= tolerance, "area %.17g, exact %.17Lg, tolerance %Lg", area, exact,
+               tolerance);
 
     const bool crosses = boundaryCrosses(points);
     FUZZ_CHECK(crosses == boundaryCrosses(back), "crossing depends on the direction");
