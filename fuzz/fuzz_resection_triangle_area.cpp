@@ -324,11 +324,13 @@ void fuzzArea(Values& v, const uint8_t* rest, size_t restSize, bool raw)
     const bool crosses = boundaryCrosses(points);
     FUZZ_CHECK(crosses == boundaryCrosses(back), "crossing depends on the direction");
     // Sides that cross in exact arithmetic, and those that cross clearly: each
-    // end off the other side's line by more than 1e-6 of the lengths involved.
+    // end off the other side's line by more than 1e-6 of its farther distance
+    // from that side's ends.
     bool exactCross = false, clearCross = false;
     const auto clearSide = [](const int64_t* p, const int64_t* q, const int64_t* r) {
         const Real ux = Real(q[0] - p[0]), uy = Real(q[1] - p[1]), vx = Real(r[0] - p[0]), vy = Real(r[1] - p[1]);
-        return std::fabs(ux * vy - uy * vx) > 1e-6L * std::hypot(ux, uy) * std::hypot(vx, vy);
+        const Real farther = std::max(std::hypot(vx, vy), std::hypot(Real(r[0] - q[0]), Real(r[1] - q[1])));
+        return std::fabs(ux * vy - uy * vx) > 1e-6L * std::hypot(ux, uy) * farther;
     };
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 1; j < n; ++j) {
