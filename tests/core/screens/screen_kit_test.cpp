@@ -289,6 +289,9 @@ TEST_F(ScreenKit, NoIntersectionMessage)
 TEST_F(ScreenKit, RealErrorDialogIsModalAndLeavesTheFieldOnce)
 {
     setMessageBoxes(nullptr);
+    // The real dialog (it has no object name) is answered by the timer below;
+    // on a busy machine the watchdog may look first, and must let it be.
+    expectedModals << QString();
     QString seenTitle, seenText;
     QTimer answer;
     answer.setInterval(50);
