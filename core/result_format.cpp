@@ -80,14 +80,11 @@ ResultFormat ResultFormat::dmmss(int16_t width)
 
 ResultFormat ResultFormat::plainNumber(int16_t decimals)
 {
-    if (decimals == 0)
-        return ResultFormat([](double v) {
-            sub_Marume(v, 0, v);
-            return std::to_string(checked::toInt32(v));
-        });
-    return ResultFormat([=](double v) {
-        const std::string text = fun_Dbl_Format2(v, 24, decimals);
-        return text.substr(text.find_first_not_of(' '));
+    if (decimals > 0)
+        return plain(24, decimals).trimmed(); // room for every 32-bit integer part
+    return ResultFormat([](double v) {
+        sub_Marume(v, 0, v);
+        return std::to_string(checked::toInt32(v));
     });
 }
 

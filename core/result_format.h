@@ -51,8 +51,8 @@ public:
     static ResultFormat dmmss(int16_t width);
 
     // A number as a spreadsheet cell shows it: decimals fixed, no digit groups,
-    // no padding ("1505.925", "-0.004"); with no decimals the whole number
-    // without a point ("12").
+    // no padding ("1505.925", "-0.004"); with no decimals the whole number,
+    // rounded half away from zero, without a point ("12").
     static ResultFormat plainNumber(int16_t decimals);
     // This format without the blanks before and after the text (the digit
     // groups stay): "1 234.500" from "    1 234.500".

@@ -2,6 +2,8 @@
 
 #include "cogo/screens/frm2En_Sessen.h"
 #include "cogo/screens/frm3Ten_Hei.h"
+#include "cogo/screens/frmAreaKeisan2.h"
+#include "cogo/screens/frmBackTrv.h"
 #include "cogo/screens/frmEn_En.h"
 #include "cogo/screens/frmEn_Sessen.h"
 #include "cogo/screens/frmEn_Tyoku.h"
@@ -9,6 +11,7 @@
 #include "cogo/screens/frmKoutenMenu.h"
 #include "cogo/screens/frmKouten_Tyoku.h"
 #include "cogo/screens/frmOpenTrv2.h"
+#include "cogo/screens/frmSankaku.h"
 #include "core/screens/window_registry.h"
 
 void addCogoWindows()
@@ -23,4 +26,8 @@ void addCogoWindows()
     addWindow<frmEn_Sessen>("frmEn_Sessen");
     addWindow<frmEn_En>("frmEn_En");
     addWindow<frm2En_Sessen>("frm2En_Sessen");
+    // Resection, triangle solution and coordinate area.
+    addWindow<frmAreaKeisan2>("frmAreaKeisan2");
+    addWindow<frmSankaku>("frmSankaku");
+    addWindow<frmBackTrv>("frmBackTrv");
 }

@@ -71,6 +71,9 @@ void applyFormConventions(QWidget* form)
         }
         if (auto* button = qobject_cast<QPushButton*>(control))
             button->setAutoDefault(true);
+        if (const QVariant lines = control->property("lines"); lines.isValid())
+            if (auto* list = qobject_cast<QListWidget*>(control))
+                setLines(list, lines.toInt());
     }
 }
 
@@ -122,6 +125,15 @@ void setColumns(QLineEdit* field, int columns)
     // The text margins and the frame come on top of the characters themselves.
     constexpr int kFrame = 10;
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0'))) + kFrame);
+}
+
+void setLines(QListWidget* list, int lines)
+{
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // An item takes the height of the font and a little room above and below.
+    constexpr int kItemPadding = 4;
+    list->setFixedHeight(lines * (list->fontMetrics().height() + kItemPadding) + 2 * list->frameWidth());
 }
 
 } // namespace controls

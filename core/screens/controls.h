@@ -6,7 +6,9 @@
 //   keepsPlace (bool) a control that keeps its room in the layout while it is
 //                     hidden, so that the others stay where they are;
 //   narrow (bool)     a frame with thin margins, for a list that needs every
-//                     column of its room.
+//                     column of its room;
+//   lines (int)       a list just tall enough for that many lines of its font,
+//                     without scroll bars (a one-line result list).
 // Every button clicks on Enter while it has the focus, and in every combo box
 // that also takes typed text an item is chosen only from its list. The margins
 // of the window, of its frames and of plain containers are the program's own.
@@ -14,6 +16,7 @@
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace controls {
@@ -41,5 +44,8 @@ void clearChoice(QButtonGroup* group);
 
 // Makes a field just wide enough for columns single-byte characters of its font.
 void setColumns(QLineEdit* field, int columns);
+
+// Makes a list just tall enough for lines lines of its font, without scroll bars.
+void setLines(QListWidget* list, int lines);
 
 } // namespace controls

@@ -36,7 +36,8 @@ public:
     std::optional<QString> accepted(const QString& typed) const;
 
     // The text of a value the program writes into the cell: the column's
-    // decimals, no digit groups ("1505.925"); an integer column's whole number.
+    // decimals, no digit groups ("1505.925"); an integer column's whole number;
+    // a number of any decimals as a field is rewritten ("12.5").
     QString written(double value) const;
 
 private:

@@ -130,7 +130,11 @@ QString SpreadsheetGrid::text(int row, int column) const
 
 double SpreadsheetGrid::value(int row, int column) const { return readFieldNumber(text(row, column).toStdString()); }
 
-bool SpreadsheetGrid::isBlank(int row, int column) const { return text(row, column).trimmed().isEmpty(); }
+bool SpreadsheetGrid::isBlank(int row, int column) const
+{
+    const QString t = text(row, column);
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == ' ' || c == '\t'; });
+}
 
 bool SpreadsheetGrid::rowHasData(int row) const
 {

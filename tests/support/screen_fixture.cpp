@@ -136,3 +136,18 @@ QWidget* ScreenTest::windowIn(const QMdiArea* area, const char* name)
             return sub->widget();
     return nullptr;
 }
+
+void ScreenTest::expectOneMessage(QWidget* window, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                  Text match)
+{
+    ASSERT_EQ(boxes.shown.size(), 1u) << text.toStdString();
+    const RecordedBoxes::Shown& shown = boxes.shown.front();
+    EXPECT_EQ(shown.icon, icon) << text.toStdString();
+    EXPECT_EQ(shown.title, title) << text.toStdString();
+    if (match == Text::Whole)
+        EXPECT_EQ(shown.text, text);
+    else
+        EXPECT_TRUE(shown.text.startsWith(text)) << shown.text.toStdString();
+    boxes.shown.clear();
+    reactivate(window);
+}

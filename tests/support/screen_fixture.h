@@ -106,6 +106,14 @@ protected:
     static QStringList windowsIn(const QMdiArea* area);
     static QWidget* windowIn(const QMdiArea* area, const char* name);
 
+    // Expects the one message box shown since the last check, with its icon,
+    // title and text (or the start of its text, for the shared error dialog
+    // whose description follows the number), then forgets it and activates
+    // window again, as the closing box would.
+    enum class Text { Whole, Start };
+    void expectOneMessage(QWidget* window, QMessageBox::Icon icon, const QString& title, const QString& text,
+                          Text match = Text::Whole);
+
     RecordedBoxes boxes;
     QTemporaryDir tempDir;
     // Object names of modal dialogs the test opens on purpose.

@@ -85,13 +85,9 @@ protected:
         QApplication::clipboard()->setText(clipboard);
         key(Qt::Key_V, Qt::ControlModifier);
     }
-    void expectOneMessage(const QString& text)
+    void expectGridMessage(const QString& text)
     {
-        ASSERT_EQ(boxes.shown.size(), 1u) << text.toStdString();
-        EXPECT_EQ(boxes.shown[0].text, text);
-        EXPECT_EQ(boxes.shown[0].title, "入力データ");
-        EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
-        boxes.shown.clear();
+        ScreenTest::expectOneMessage(host, QMessageBox::Critical, "入力データ", text);
     }
 
     GridHost* host = nullptr;
@@ -252,7 +248,7 @@ TEST_F(Grid, InsertAndDeleteRowsAtTheEndsKeepTheRowCount)
 
     // Row 200 holds data now: no row is pushed off the grid.
     EXPECT_FALSE(grid->insertRowBefore(kRows));
-    expectOneMessage("最終行にデータがあるため行を追加できません。");
+    expectGridMessage("最終行にデータがあるため行を追加できません。");
     EXPECT_EQ(grid->text(kRows, Name), "Q");
     EXPECT_EQ(grid->text(2, Name), "P1");
 
@@ -319,7 +315,7 @@ TEST_F(Grid, ARefusedPasteChangesNothing)
     for (const auto& c : cases) {
         grid->setText(c.row, c.column, "7");
         pasteAt(c.row, c.column, c.clipboard);
-        expectOneMessage(c.message);
+        expectGridMessage(c.message);
         EXPECT_EQ(grid->text(c.row, c.column), "7") << c.name;
         EXPECT_EQ(grid->rowHasData(c.row + 1), false) << c.name;
         EXPECT_EQ(active(), c.active) << c.name;
