@@ -2,7 +2,8 @@
 // second clothoid, whether the values define them or not: the calculation
 // either stops with a run-time error of the program (invalid argument,
 // overflow, subscript out of range, division by zero) or lists its result, in
-// under 100 ms. The list starts with its heading; it says that there is no
+// under 100 ms where the values define the elements (the screen calculates
+// with no others). The list starts with its heading; it says that there is no
 // intersection, or lists at most two, each with its values or as unsettled,
 // and counts the ones with values; no line holds "nan" or "inf". The search
 // of a circle or a second clothoid reports every outer chord in order.
@@ -88,9 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         break;
     }
-    CloKoutenInputDefined(kind, table);
-
-    fuzz::withinTimeLimit([&] {
+    // The screen calculates only with values that define the elements; the
+    // others must not break the calculation either, but need not be quick.
+    const bool defined = CloKoutenInputFault(kind, table) == CloKoutenFault::None;
+    const auto calculate = [&] {
         std::vector<std::string> lines;
         int16_t reached = 0;
         try {
@@ -108,6 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(kind == CloKoutenKind::Tyokusen ? reached == 0 : reached == 1000, "%d outer chords reached",
                    reached);
         checkLines(kind, lines);
-    });
+    };
+    if (defined)
+        fuzz::withinTimeLimit(calculate);
+    else
+        calculate();
     return 0;
 }

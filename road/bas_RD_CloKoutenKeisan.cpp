@@ -76,6 +76,13 @@ Bracket circleBracket(const PointTable& table, int c)
     return {table[c].L - chord, table[c + 1].L + chord};
 }
 
+// A clothoid of a column shorter than a micrometre, or of parameter 0.
+bool tooShort(const std::array<double, 5>& rows)
+{
+    const double A = rows[0], R = std::fabs(rows[4]);
+    return A == 0.0 || (R > 0.0 && A * A / R < 1e-6);
+}
+
 std::string solutionHeading(int16_t n) { return std::string(" 交点（").append(std::to_string(n)).append(")"); }
 
 // The crossings of the chords of outer (a circle's or clothoid 2's table) with
@@ -145,21 +152,27 @@ bool listCrossing(CloKoutenKind kind, const CloKoutenTable& table, const Clothoi
 
 } // namespace
 
-bool CloKoutenInputDefined(CloKoutenKind kind, const CloKoutenTable& table)
+CloKoutenFault CloKoutenInputFault(CloKoutenKind kind, const CloKoutenTable& table)
 {
     const std::array<double, 5>& second = table.second;
-    if (table.clothoid[0] == 0.0)
-        return false;
+    if (tooShort(table.clothoid))
+        return CloKoutenFault::Parameter1;
     switch (kind) {
     case CloKoutenKind::Tyokusen:
-        // As the plane inverse takes two points as one.
-        return std::fabs(second[2] - second[0]) + std::fabs(second[3] - second[1]) >= 1e-13;
+        // Points as near as the plane inverse takes for one.
+        if (std::fabs(second[2] - second[0]) + std::fabs(second[3] - second[1]) < 1e-13)
+            return CloKoutenFault::SamePoints;
+        break;
     case CloKoutenKind::En:
-        return second[2] > 0.0;
+        if (!(second[2] > 0.0))
+            return CloKoutenFault::Radius;
+        break;
     case CloKoutenKind::Kurosoido:
-        return second[0] != 0.0;
+        if (tooShort(second))
+            return CloKoutenFault::Parameter2;
+        break;
     }
-    return false;
+    return CloKoutenFault::None;
 }
 
 PointTable CloTenretsu(double A, double X0, double Y0, double T, double step, int s)

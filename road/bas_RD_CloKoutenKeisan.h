@@ -36,9 +36,15 @@ struct CloKoutenTable {
 // a second clothoid reaches it.
 using CloKoutenProgress = std::function<void(int16_t W)>;
 
-// False when the values define no element: a parameter of 0, a circle radius
-// of 0 or less, a straight whose two points coincide.
-bool CloKoutenInputDefined(CloKoutenKind kind, const CloKoutenTable& table);
+// A value that defines no element: the parameter of a clothoid shorter than a
+// micrometre (a parameter of 0, or one too small for the radius at the KE:
+// the whole clothoid would be one point of intersection), two points of the
+// straight that coincide, a circle radius of 0 or less. A radius of 0 at a KE
+// defines no length at all and is left to the calculation (division by zero).
+enum class CloKoutenFault { None, Parameter1, SamePoints, Radius, Parameter2 };
+
+// The first value of the kind that defines nothing, clothoid 1 first.
+CloKoutenFault CloKoutenInputFault(CloKoutenKind kind, const CloKoutenTable& table);
 
 // The point table of a clothoid of parameter A (metres) turning to side s
 // (+1 right, -1 left) from its KA (X0, Y0) with the tangent direction T

@@ -303,26 +303,32 @@ TEST(CloKoutenKeisan, RunTimeErrors)
 
 TEST(CloKoutenKeisan, InputsThatDefineNothing)
 {
+    using F = CloKoutenFault;
     struct Case {
         const char* name;
         CloKoutenKind kind;
         Rows clothoid, second;
-        bool defined;
+        CloKoutenFault fault;
     };
     const Case cases[] = {
-        {"straight", CloKoutenKind::Tyokusen, kClothoid, {1040, 1990, 1040, 2050}, true},
-        {"parameter 0", CloKoutenKind::Tyokusen, {0, 1000, 2000, 30, 200}, {1040, 1990, 1040, 2050}, false},
-        {"P1 = P2", CloKoutenKind::Tyokusen, kClothoid, {1040, 1990, 1040, 1990}, false},
-        {"circle", CloKoutenKind::En, kClothoid, {1025, 2020, 8}, true},
-        {"circle radius 0", CloKoutenKind::En, kClothoid, {1025, 2020, 0}, false},
-        {"circle radius below 0", CloKoutenKind::En, kClothoid, {1025, 2020, -8}, false},
-        {"clothoid", CloKoutenKind::Kurosoido, kClothoid, {80, 1040, 2035, 240, 150}, true},
-        {"parameter 0 of clothoid 2", CloKoutenKind::Kurosoido, kClothoid, {0, 1040, 2035, 240, 150}, false},
+        {"straight", CloKoutenKind::Tyokusen, kClothoid, {1040, 1990, 1040, 2050}, F::None},
+        {"parameter 0", CloKoutenKind::Tyokusen, {0, 1000, 2000, 30, 200}, {1040, 1990, 1040, 2050}, F::Parameter1},
+        {"P1 = P2", CloKoutenKind::Tyokusen, kClothoid, {1040, 1990, 1040, 1990}, F::SamePoints},
+        {"parameter 0 and P1 = P2", CloKoutenKind::Tyokusen, {0, 1000, 2000, 30, 200}, {1, 1, 1, 1}, F::Parameter1},
+        {"circle", CloKoutenKind::En, kClothoid, {1025, 2020, 8}, F::None},
+        {"circle radius 0", CloKoutenKind::En, kClothoid, {1025, 2020, 0}, F::Radius},
+        {"circle radius below 0", CloKoutenKind::En, kClothoid, {1025, 2020, -8}, F::Radius},
+        {"clothoid", CloKoutenKind::Kurosoido, kClothoid, {80, 1040, 2035, 240, 150}, F::None},
+        {"parameter 0 of clothoid 2", CloKoutenKind::Kurosoido, kClothoid, {0, 1040, 2035, 240, 150}, F::Parameter2},
+        {"clothoid 2 shorter than a micrometre", CloKoutenKind::Kurosoido, kClothoid, {0.01, 1040, 2035, 240, 150},
+         F::Parameter2},
+        {"clothoid 2 of a micrometre", CloKoutenKind::Kurosoido, kClothoid, {0.001, 1040, 2035, 240, 1}, F::None},
+        {"parameter 0 and radius 0", CloKoutenKind::En, {0, 1000, 2000, 30, 0}, {1025, 2020, 8}, F::Parameter1},
         // The calculation itself stops at a radius of 0 (RunTimeErrors).
-        {"radius 0 at the KE", CloKoutenKind::En, {100, 1000, 2000, 30, 0}, {1025, 2020, 8}, true},
+        {"radius 0 at the KE", CloKoutenKind::En, {100, 1000, 2000, 30, 0}, {1025, 2020, 8}, F::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CloKoutenInputDefined(c.kind, {c.clothoid, c.second}), c.defined) << c.name;
+        EXPECT_EQ(CloKoutenInputFault(c.kind, {c.clothoid, c.second}), c.fault) << c.name;
 }
 
 // The refinement stays on the clothoid, settles near tangency and near a
