@@ -12,6 +12,8 @@ std::string RuntimeError::descriptionOf(Number number)
         return "プロシージャの呼び出し、または引数が不正です。";
     case Overflow:
         return "オーバーフローしました。";
+    case SubscriptOutOfRange:
+        return "インデックスが有効範囲にありません。";
     case DivisionByZero:
         return "0 で除算しました。";
     case TypeMismatch:

@@ -10,10 +10,11 @@
 class RuntimeError : public std::runtime_error {
 public:
     enum Number : int16_t {
-        InvalidArgument = 5,   // square root of a negative number, a bad argument
-        Overflow = 6,          // a value beyond the range of its type, 0/0
-        DivisionByZero = 11,   // a non-zero value divided by zero
-        TypeMismatch = 13,     // a text that is not a number where one is required
+        InvalidArgument = 5,     // square root of a negative number, a bad argument
+        Overflow = 6,            // a value beyond the range of its type, 0/0
+        SubscriptOutOfRange = 9, // an entry beyond the room of a fixed table
+        DivisionByZero = 11,     // a non-zero value divided by zero
+        TypeMismatch = 13,       // a text that is not a number where one is required
     };
 
     explicit RuntimeError(Number number);

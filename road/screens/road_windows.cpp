@@ -1,6 +1,10 @@
 #include "road/screens/road_windows.h"
 
 #include "core/screens/window_registry.h"
+#include "road/screens/frmKaniGosa.h"
+#include "road/screens/frmRD_CloKouten.h"
+#include "road/screens/frmRD_CloKoutenMenu.h"
+#include "road/screens/frmRD_CloKoutenYouzu.h"
 #include "road/screens/frmRD_Suisen.h"
 #include "road/screens/frmRD_SuisenMenu.h"
 #include "road/screens/frmRD_SuisenYouzu.h"
@@ -22,4 +26,8 @@ void addRoadWindows()
     addWindow<frmRD_SuisenMenu>("frmRD_SuisenMenu");
     addWindow<frmRD_Suisen>("frmRD_Suisen");
     addWindow<frmRD_SuisenYouzu>("frmRD_SuisenYouzu");
+    addWindow<frmRD_CloKoutenMenu>("frmRD_CloKoutenMenu");
+    addWindow<frmRD_CloKouten>("frmRD_CloKouten");
+    addWindow<frmRD_CloKoutenYouzu>("frmRD_CloKoutenYouzu");
+    addWindow<frmKaniGosa>("frmKaniGosa");
 }

@@ -52,6 +52,7 @@ TEST(RuntimeError, DescriptionsAreJapanese)
     EXPECT_EQ(RuntimeError(RuntimeError::DivisionByZero).description(), "0 で除算しました。");
     EXPECT_EQ(RuntimeError(RuntimeError::Overflow).description(), "オーバーフローしました。");
     EXPECT_EQ(RuntimeError(RuntimeError::TypeMismatch).description(), "型が一致しません。");
+    EXPECT_EQ(RuntimeError(RuntimeError::SubscriptOutOfRange).description(), "インデックスが有効範囲にありません。");
     EXPECT_EQ(RuntimeError(RuntimeError::InvalidArgument).description(),
               "プロシージャの呼び出し、または引数が不正です。");
 }
