@@ -3,6 +3,7 @@
 #include "core/angle_text.h"
 #include "core/fun_Dbl_Format.h"
 #include "core/fun_Dbl_Format2.h"
+#include "core/split_gradient_text.h"
 #include "core/sub_Str_Hms.h"
 
 #include <cmath>
@@ -60,6 +61,16 @@ ResultFormat ResultFormat::directionColumns(int16_t decimals)
 ResultFormat ResultFormat::dmmss(int16_t width)
 {
     return ResultFormat([=](double degrees) { return angleTextDmmss(degrees, width); });
+}
+
+ResultFormat ResultFormat::angleWholeSigned()
+{
+    return ResultFormat([](double degrees) { return angleTextWholeSigned(degrees); });
+}
+
+ResultFormat ResultFormat::splitGradient()
+{
+    return ResultFormat([](double x) { return splitGradientText(x); });
 }
 
 ResultFormat ResultFormat::trimmed() const

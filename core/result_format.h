@@ -39,6 +39,11 @@ public:
     static ResultFormat directionColumns(int16_t decimals);
     // The d.mmss notation to whole seconds in width columns: "270.0000".
     static ResultFormat dmmss(int16_t width);
+    // Whole seconds after "+ " (0 and above) or "- ", the whole degrees in 2:
+    // "-  0° 2′ 3″".
+    static ResultFormat angleWholeSigned();
+    // A run per unit rise in the split-gradient notation: "1割 5分 4厘 032".
+    static ResultFormat splitGradient();
 
     // This format without the blanks before and after the text (the digit
     // groups stay): "1 234.500" from "    1 234.500".
