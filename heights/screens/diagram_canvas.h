@@ -38,8 +38,8 @@ public:
     void dimension(QPointF a, QPointF b, const QString& text, const QColor& colour = diagram::kData);
     // An arc of radius (box units) round centre from the direction startDeg
     // through spanDeg (degrees, counter-clockwise on the screen, 0 to the
-    // right), with text beyond its middle.
-    void angle(QPointF centre, double radius, double startDeg, double spanDeg, const QString& text,
+    // right), with text, if any, beyond its middle.
+    void angle(QPointF centre, double radius, double startDeg, double spanDeg, const QString& text = {},
                const QColor& colour = diagram::kResult);
 
 private:

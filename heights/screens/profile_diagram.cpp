@@ -14,9 +14,9 @@ void ProfileDiagram::paintEvent(QPaintEvent*)
 {
     // A crest: grade i1 rises to the IP, grade i2 falls from it; the curve
     // runs from half the curve length before the IP to half after it.
-    const QPointF start(8, 78), ip(100, 22), end(192, 70);
+    const QPointF start(8, 82), ip(160, 22), end(312, 74);
     const QPointF bvc = start + (ip - start) * 0.5, evc = ip + (end - ip) * 0.5;
-    DiagramCanvas canvas(this, QSizeF(200, 100));
+    DiagramCanvas canvas(this, QSizeF(320, 94));
 
     canvas.line(start, bvc);
     canvas.line(evc, end);
@@ -28,19 +28,17 @@ void ProfileDiagram::paintEvent(QPaintEvent*)
     curve.quadTo(canvas.at(ip), canvas.at(evc));
     canvas.path(curve, diagram::kResult);
 
-    // The offset y at a point of the curve, a quarter of the way along it.
-    const double t = 0.3;
-    const QPointF onGrade = bvc + (ip - bvc) * (2 * t);
-    const QPointF onCurve = bvc * ((1 - t) * (1 - t)) + ip * (2 * t * (1 - t)) + evc * (t * t);
-    canvas.line(QPointF(onGrade.x(), onGrade.y()), QPointF(onGrade.x(), onCurve.y()), diagram::kResult);
+    // The offset y of the curve below the grade line, at the IP where it is largest.
+    const QPointF onCurve = (bvc + ip * 2 + evc) / 4;
+    canvas.line(ip, onCurve, diagram::kResult);
     canvas.dot(onCurve, diagram::kResult);
 
-    canvas.label(QPointF(30, 56), "i1", Qt::AlignBottom | Qt::AlignRight);
-    canvas.label(QPointF(172, 52), "i2", Qt::AlignBottom | Qt::AlignLeft);
-    canvas.label(ip - QPointF(0, 3), "IP", Qt::AlignBottom | Qt::AlignHCenter);
-    canvas.label(QPointF(onGrade.x() - 2, (onGrade.y() + onCurve.y()) / 2), "y", Qt::AlignVCenter | Qt::AlignRight);
-    canvas.label(onCurve + QPointF(2, 4), "計画高", Qt::AlignTop | Qt::AlignLeft, diagram::kResult);
-    canvas.dimension(QPointF(bvc.x(), 92), QPointF(evc.x(), 92), "VCL");
-    canvas.line(bvc, QPointF(bvc.x(), 95), diagram::kConstruction, Qt::DotLine);
-    canvas.line(evc, QPointF(evc.x(), 95), diagram::kConstruction, Qt::DotLine);
+    canvas.label(QPointF(50, 62), "i1", Qt::AlignBottom | Qt::AlignRight);
+    canvas.label(QPointF(272, 56), "i2", Qt::AlignBottom | Qt::AlignLeft);
+    canvas.label(ip - QPointF(0, 2), "IP", Qt::AlignBottom | Qt::AlignHCenter);
+    canvas.label(QPointF(ip.x() - 3, (ip.y() + onCurve.y()) / 2), "y", Qt::AlignVCenter | Qt::AlignRight);
+    canvas.label(onCurve + QPointF(0, 4), "計画高", Qt::AlignTop | Qt::AlignHCenter, diagram::kResult);
+    canvas.dimension(QPointF(bvc.x(), 88), QPointF(evc.x(), 88), "VCL");
+    canvas.line(bvc, QPointF(bvc.x(), 91), diagram::kConstruction, Qt::DotLine);
+    canvas.line(evc, QPointF(evc.x(), 91), diagram::kConstruction, Qt::DotLine);
 }
