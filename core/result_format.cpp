@@ -1,9 +1,11 @@
 #include "core/result_format.h"
 
 #include "core/angle_text.h"
+#include "core/checked_math.h"
 #include "core/fun_Dbl_Format.h"
 #include "core/fun_Dbl_Format2.h"
 #include "core/split_gradient_text.h"
+#include "core/sub_Marume.h"
 #include "core/sub_Str_Hms.h"
 
 #include <cmath>
@@ -71,6 +73,19 @@ ResultFormat ResultFormat::angleWholeSigned()
 ResultFormat ResultFormat::splitGradient()
 {
     return ResultFormat([](double x) { return splitGradientText(x); });
+}
+
+ResultFormat ResultFormat::plainNumber(int16_t decimals)
+{
+    if (decimals == 0)
+        return ResultFormat([](double v) {
+            sub_Marume(v, 0, v);
+            return std::to_string(checked::toInt32(v));
+        });
+    return ResultFormat([=](double v) {
+        const std::string text = fun_Dbl_Format2(v, 24, decimals);
+        return text.substr(text.find_first_not_of(' '));
+    });
 }
 
 ResultFormat ResultFormat::trimmed() const

@@ -45,6 +45,10 @@ public:
     // A run per unit rise in the split-gradient notation: "1割 5分 4厘 032".
     static ResultFormat splitGradient();
 
+    // A number as a spreadsheet cell shows it: decimals fixed, no digit groups,
+    // no padding ("1505.925", "-0.004"); with no decimals the whole number
+    // without a point ("12").
+    static ResultFormat plainNumber(int16_t decimals);
     // This format without the blanks before and after the text (the digit
     // groups stay): "1 234.500" from "    1 234.500".
     ResultFormat trimmed() const;

@@ -3,6 +3,7 @@
 #include "cogo/screens/cogo_windows.h"
 #include "core/screens/window_registry.h"
 #include "geodesy/screens/geodesy_windows.h"
+#include "road/screens/road_windows.h"
 #include "heights/screens/heights_windows.h"
 #include "shell/frmDAVURedavVersion.h"
 
@@ -11,6 +12,7 @@ void addProgramWindows()
     static const bool added = [] {
         addGeodesyWindows();
         addCogoWindows();
+        addRoadWindows();
         addHeightsWindows();
         addWindow<frmDAVURedavVersion>("frmDAVURedavVersion");
         return true;

@@ -6,10 +6,11 @@
 namespace {
 
 // Heights and the distance are rewritten with 3 decimals, angles in the d.mmss
-// notation with 4.
+// notation with 4. A value too long for the ten columns of the form's number
+// text keeps all its digits: cutting them would change the value typed.
 void rewriteWithDecimals(QLineEdit* field, int16_t decimals)
 {
-    field->setText(qstr(ResultFormat::plain(10, decimals).trimmed()(fieldValue(field))));
+    field->setText(qstr(ResultFormat::plainNumber(decimals)(fieldValue(field))));
 }
 
 } // namespace

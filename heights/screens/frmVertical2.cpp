@@ -70,7 +70,9 @@ void frmVertical2::cmdNEXT_LostFocus()
     // computation, or after a failed one, the typed known point stays.
     const std::optional<TrigHeight> leg = leg_.take();
     if (continuous() && leg) {
-        const ResultFormat carried = ResultFormat::plain(13, 3).trimmed();
+        // All the digits of the point: cut to the thirteen columns of its
+        // number text, a long chainage would carry on as another number.
+        const ResultFormat carried = ResultFormat::plainNumber(3);
         writeResult(ui->txtTD0, leg->TD2, carried);
         writeResult(ui->txtH0, leg->H2, carried);
         ui->txtI->clear();

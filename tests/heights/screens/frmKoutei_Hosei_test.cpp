@@ -101,6 +101,8 @@ TEST_F(KouteiHosei, FieldsAreRewrittenWithTheirDecimals)
         {"txt_g", "1.5", "1.500"},    {"txt_m", "abc", "0.000"},       {"txt_D", "1234.56789", "1234.568"},
         {"txt_i1", "-.5", "-0.500"},   {"txt_f2", "", "0.000"},        {"txt_i2", "1 2", "12.000"},
         {"txt_f1", "1.2345", "1.235"},
+        // Cut to the ten columns of its number text, the value would change.
+        {"txt_D", "123456789.5", "123456789.500"},
     };
     for (const auto& c : cases) {
         type(field(c.name), c.typed);
