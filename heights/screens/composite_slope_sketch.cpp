@@ -1,56 +1,49 @@
 #include "heights/screens/composite_slope_sketch.h"
 
-#include "heights/screens/diagram_canvas.h"
+#include "core/screens/sketch.h"
 
-#include <QLineF>
-
-CompositeSlopeSketch::CompositeSlopeSketch(QWidget* parent) : QWidget(parent)
+CompositeSlopeSketch::CompositeSlopeSketch(QWidget* parent) : FittedSketch(QSizeF(200, 120), parent)
 {
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
     setMinimumSize(150, 110);
 }
 
 namespace {
 
-// The point at length from p in the direction angle (degrees, counter-clockwise
-// from the right; the box's y grows downwards).
-QPointF towards(QPointF p, double angle, double length)
+// An edge of length from the corner at bearing, with short ticks across its
+// face (on the side faceSide degrees clockwise from it), the way slopes are
+// marked on a plan.
+void edge(Sketch& sketch, QPointF corner, double bearing, double length, double faceSide)
 {
-    const QLineF line = QLineF::fromPolar(length, angle);
-    return p + QPointF(line.dx(), line.dy());
-}
-
-// An edge of length from the corner, with short ticks across its face (on the
-// side faceSide degrees from it), the way slopes are marked on a plan.
-void edge(DiagramCanvas& canvas, QPointF corner, double edgeAngle, double length, double faceSide)
-{
-    canvas.line(corner, towards(corner, edgeAngle, length));
+    sketch.line(corner, Sketch::towards(corner, bearing, length));
     for (double along = 18; along <= length; along += 12) {
-        const QPointF foot = towards(corner, edgeAngle, along);
-        canvas.line(foot, towards(foot, edgeAngle + faceSide, along == 18 ? 5 : 9), diagram::kConstruction);
+        const QPointF foot = Sketch::towards(corner, bearing, along);
+        sketch.line(foot, Sketch::towards(foot, bearing + faceSide, along == 18 ? 5 : 9), Sketch::Stroke::Offset);
     }
 }
 
 } // namespace
 
-void CompositeSlopeSketch::paintEvent(QPaintEvent*)
+void CompositeSlopeSketch::draw(Sketch& sketch) const
 {
-    // Edge 1 runs to the left of the corner, edge 2 at theta = 120 degrees from
-    // it; the faces lie beyond them, and the line where they meet leaves the
-    // corner at alpha from edge 1 and beta from edge 2.
-    const double edge1 = 180, edge2 = 60, meet = 316;
+    using Stroke = Sketch::Stroke;
+    // Bearings clockwise from up. Edge 1 runs to the left of the corner, edge 2
+    // at theta = 120 degrees from it; the faces lie beyond them, and the line
+    // where they meet leaves the corner at alpha from edge 1 and beta from
+    // edge 2.
+    const double edge1 = 270, edge2 = 30, meet = 134;
     const QPointF corner(104, 58);
-    DiagramCanvas canvas(this, QSizeF(200, 120));
 
-    edge(canvas, corner, edge1, 84, 90);
-    edge(canvas, corner, edge2, 54, -90);
-    canvas.line(corner, towards(corner, meet, 76), diagram::kResult);
+    edge(sketch, corner, edge1, 84, -90);
+    edge(sketch, corner, edge2, 54, 90);
+    sketch.line(corner, Sketch::towards(corner, meet, 76), Stroke::Constructed);
 
-    canvas.angle(corner, 16, edge2, edge1 - edge2, "θ", diagram::kData);
-    canvas.angle(corner, 24, edge1, meet - edge1, "α");
-    canvas.angle(corner, 32, meet, edge2 + 360 - meet, "β");
-    canvas.label(towards(corner, 206, 70), "i1", Qt::AlignCenter);
-    canvas.label(towards(corner, 12, 56), "i2", Qt::AlignCenter);
-    canvas.label(towards(corner, meet, 70) + QPointF(4, 0), "γ", Qt::AlignBottom | Qt::AlignLeft, diagram::kResult);
+    sketch.arc(corner, 16, edge1, edge2 + 360);
+    sketch.arc(corner, 24, meet, edge1, Stroke::Constructed);
+    sketch.arc(corner, 32, edge2, meet, Stroke::Constructed);
+    sketch.label(Sketch::towards(corner, (edge1 + edge2 + 360) / 2, 25), "θ");
+    sketch.label(Sketch::towards(corner, (meet + edge1) / 2, 33), "α", 0, 0, Stroke::Constructed);
+    sketch.label(Sketch::towards(corner, (edge2 + meet) / 2, 41), "β", 0, 0, Stroke::Constructed);
+    sketch.label(Sketch::towards(corner, 244, 70), "i1");
+    sketch.label(Sketch::towards(corner, 78, 56), "i2");
+    sketch.label(Sketch::towards(corner, meet, 76), "γ", 8, 2, Stroke::Constructed);
 }

@@ -4,13 +4,13 @@
 // i1 and i2, and the line where the faces meet, with its gradient gamma and
 // its angles alpha and beta from the two edges.
 
-#include <QWidget>
+#include "heights/screens/fitted_sketch.h"
 
-class CompositeSlopeSketch : public QWidget {
+class CompositeSlopeSketch : public FittedSketch {
     Q_OBJECT
 public:
     explicit CompositeSlopeSketch(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(Sketch& sketch) const override;
 };

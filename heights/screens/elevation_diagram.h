@@ -5,13 +5,13 @@
 // the sight lines with their angles V1 and V2, the angles V1' and V2' of the
 // distance line, and the height difference dh between the stations.
 
-#include <QWidget>
+#include "heights/screens/fitted_sketch.h"
 
-class ElevationDiagram : public QWidget {
+class ElevationDiagram : public FittedSketch {
     Q_OBJECT
 public:
     explicit ElevationDiagram(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(Sketch& sketch) const override;
 };

@@ -4,13 +4,13 @@
 // below the IP the offset y of the curve from the grade line and the planned
 // height on it.
 
-#include <QWidget>
+#include "heights/screens/fitted_sketch.h"
 
-class ProfileDiagram : public QWidget {
+class ProfileDiagram : public FittedSketch {
     Q_OBJECT
 public:
     explicit ProfileDiagram(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(Sketch& sketch) const override;
 };
