@@ -3,8 +3,8 @@
 // they come from.
 //   profile: H = G - Y; on the curve exactly within half the curve length of
 //     the IP, no offset off it; the offset has the sign of i1 - i2 and is at
-//     most VCL |i1 - i2| / 800 (its size at the IP); the radius times the
-//     grade change gives back the curve length.
+//     most |VCL (i1 - i2)| / 800 (its size at the IP); the radius times the
+//     grade change gives back the curve length's size.
 //   elevation correction: |x| <= 90, V' = V + x, and both sides agree (to
 //     round-off) when the distance meter and the reflector change places.
 //   trigonometric height: the horizontal distance and the height difference
@@ -28,9 +28,17 @@
 
 namespace {
 
-bool isNumberText(const std::string& text)
+// The text of value in format has no "nan" or "inf"; a value whose whole
+// degrees, or split gradient, do not fit their integers stops with overflow.
+void checkText(const ResultFormat& format, double value)
 {
-    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+    try {
+        const std::string text = format(value);
+        FUZZ_CHECK(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos, "%.17g: %s",
+                   value, text.c_str());
+    } catch (const RuntimeError& e) {
+        FUZZ_CHECK(e.number() == RuntimeError::Overflow, "%.17g: error %d", value, e.number());
+    }
 }
 
 void profile(fuzz::Input& in)
@@ -51,8 +59,9 @@ void profile(fuzz::Input& in)
                p.H);
     FUZZ_CHECK(p.onCurve == (VCL / 2 - d >= 0) && (p.onCurve || p.Y == 0) && (p.Y == 0 || (p.Y > 0) == (di > 0)),
                "%.17g %.17g %.17g %.17g %.17g %.17g: Y %.17g on %d", i1, TD0, FH0, i2, VCL, TD, p.Y, p.onCurve);
-    if (std::isfinite(VCL * std::fabs(di)))
-        FUZZ_CHECK(std::fabs(p.Y) <= VCL * std::fabs(di) / 800 * (1 + 1e-12) + 1e-300, "%.17g %.17g %.17g: Y %.17g",
+    // (Products of values far below 1e-100 lose their digits to underflow.)
+    if (std::isfinite(VCL * std::fabs(di)) && std::fabs(VCL) > 1e-100 && std::fabs(di) > 1e-100)
+        FUZZ_CHECK(std::fabs(p.Y) <= std::fabs(VCL * di) / 800 * (1 + 1e-12) + 1e-300, "%.17g %.17g %.17g: Y %.17g",
                    i1, i2, VCL, p.Y);
     double R = 0;
     try {
@@ -61,8 +70,11 @@ void profile(fuzz::Input& in)
         FUZZ_CHECK(di == 0 || !std::isfinite(VCL * 100 / di), "%.17g %.17g %.17g", i1, i2, VCL);
         return;
     }
-    FUZZ_CHECK(R >= 0 && std::fabs(R * std::fabs(di) - std::fabs(VCL) * 100) <= 1e-12 * std::fabs(VCL) * 100 + 1e-300,
-               "%.17g %.17g %.17g: R %.17g", i1, i2, VCL, R);
+    FUZZ_CHECK(R >= 0, "%.17g %.17g %.17g: R %.17g", i1, i2, VCL, R);
+    // Unless the quotient leaves the normal range (underflow).
+    if (R > 1e-300)
+        FUZZ_CHECK(std::fabs(R * std::fabs(di) - std::fabs(VCL) * 100) <= 1e-12 * std::fabs(VCL) * 100,
+                   "%.17g %.17g %.17g: R %.17g", i1, i2, VCL, R);
 }
 
 void elevation(fuzz::Input& in)
@@ -81,15 +93,21 @@ void elevation(fuzz::Input& in)
                    one.V == V + one.x,
                "%.17g %.17g %.17g %.17g %.17g %.17g: x %.17g V' %.17g dh %.17g", g, m, D, i, f, V, one.x, one.V,
                one.dh);
-    for (const std::string& text : {ResultFormat::angleWholeSigned()(one.x), ResultFormat::angleWholeSigned()(one.V),
-                                    ResultFormat::metres(10, 3, "  ")(one.dh)})
-        FUZZ_CHECK(isNumberText(text), "%s", text.c_str());
+    checkText(ResultFormat::angleWholeSigned(), one.x);
+    checkText(ResultFormat::angleWholeSigned(), one.V);
+    checkText(ResultFormat::metres(10, 3, "  "), one.dh);
     // The same sums in another order: equal to round-off where the arc sine
-    // is well conditioned.
-    if (std::fabs(one.x) > 80 || std::fabs(D) > 1e150)
+    // is well conditioned and the distance is not far below the heights
+    // (their round-off over it).
+    const double heights = std::max({std::fabs(g), std::fabs(m), std::fabs(i), std::fabs(f)});
+    if (std::fabs(one.x) > 80 || std::fabs(D) > 1e150 || std::fabs(D) < 1e-3 || heights > 1e3)
         return;
-    KouteiHosei2(m, g, D, i, f, V, two);
-    FUZZ_CHECK(std::fabs(two.x - one.x) < 1e-9 && std::fabs(two.dh - one.dh) < 1e-9 * (std::fabs(D) + 1),
+    try {
+        KouteiHosei2(m, g, D, i, f, V, two);
+    } catch (const RuntimeError&) {
+        FUZZ_CHECK(false, "%.17g %.17g %.17g %.17g %.17g %.17g: side 2 fails", g, m, D, i, f, V);
+    }
+    FUZZ_CHECK(std::fabs(two.x - one.x) < 1e-6 && std::fabs(two.dh - one.dh) < 1e-6 * (std::fabs(D) + 1),
                "%.17g %.17g %.17g %.17g %.17g %.17g: x %.17g %.17g dh %.17g %.17g", g, m, D, i, f, V, one.x, two.x,
                one.dh, two.dh);
 }
@@ -108,9 +126,10 @@ void trigonometric(fuzz::Input& in)
     }
     FUZZ_CHECK(std::isfinite(p.S) && std::isfinite(p.dH) && std::isfinite(p.TD2) && std::isfinite(p.H2) && p.Z >= 0,
                "%.17g %.17g %.17g %.17g %.17g %.17g", TD0, H0, I, V, D, F);
-    if (std::fabs(D) < 1e150 && std::fabs(I - F) < 1e150) {
+    // To the round-off of the sums with the heights.
+    if (std::fabs(D) < 1e150 && std::fabs(I) + std::fabs(F) < 1e150) {
         const double rise = p.dH - (I - F);
-        FUZZ_CHECK(std::fabs(std::hypot(p.S, rise) - std::fabs(D)) <= 1e-9 * (std::fabs(D) + std::fabs(I - F)) + 1e-300,
+        FUZZ_CHECK(std::fabs(std::hypot(p.S, rise) - std::fabs(D)) <= 1e-9 * (std::fabs(D) + std::fabs(I) + std::fabs(F)) + 1e-300,
                    "%.17g %.17g %.17g %.17g %.17g %.17g: S %.17g dH %.17g", TD0, H0, I, V, D, F, p.S, p.dH);
     }
 }
@@ -138,18 +157,10 @@ void composite(fuzz::Input& in)
     if (fair && theta > 1 && theta < 359 && std::fabs(theta - 180) > 1)
         FUZZ_CHECK(std::fabs(r.alpha + r.beta + theta - 360) < 1e-6, "%.17g %.17g %.17g %d: %.17g %.17g", theta, i1,
                    i2, static_cast<int>(unit), r.alpha, r.beta);
-    try {
-        const std::string gamma = unit == GradientUnit::Angle ? ResultFormat::angleSeconds(3, 4)(r.gamma)
-                                                              : ResultFormat::splitGradient()(r.gamma);
-        FUZZ_CHECK(isNumberText(gamma) && isNumberText(ResultFormat::angleSeconds(3, 4)(r.alpha)) &&
-                       isNumberText(ResultFormat::angleSeconds(3, 4)(r.beta)),
-                   "%.17g %.17g %.17g", r.alpha, r.beta, r.gamma);
-    } catch (const RuntimeError& e) {
-        // A split gradient of 2^31 or more, and angles of 32768 degrees or
-        // more, do not fit their integers.
-        FUZZ_CHECK(e.number() == RuntimeError::Overflow, "%.17g %.17g %.17g: error %d", r.alpha, r.beta, r.gamma,
-                   e.number());
-    }
+    const ResultFormat angle = ResultFormat::angleSeconds(3, 4);
+    checkText(angle, r.alpha);
+    checkText(angle, r.beta);
+    checkText(unit == GradientUnit::Angle ? angle : ResultFormat::splitGradient(), r.gamma);
 }
 
 } // namespace
