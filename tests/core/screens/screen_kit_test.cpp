@@ -289,6 +289,9 @@ TEST_F(ScreenKit, NoIntersectionMessage)
 TEST_F(ScreenKit, RealErrorDialogIsModalAndLeavesTheFieldOnce)
 {
     setMessageBoxes(nullptr);
+    // The box, which has no name, is opened on purpose: on a loaded machine the
+    // fixture's watchdog could otherwise reach it before the answer below.
+    expectedModals << QString();
     QString seenTitle, seenText;
     QTimer answer;
     answer.setInterval(50);
