@@ -4,6 +4,7 @@
 #include "core/checked_math.h"
 #include "core/fun_Dbl_Format.h"
 #include "core/fun_Dbl_Format2.h"
+#include "core/split_gradient_text.h"
 #include "core/sub_Marume.h"
 #include "core/sub_Str_Hms.h"
 
@@ -76,6 +77,16 @@ ResultFormat ResultFormat::directionNumbers(int16_t decimals)
 ResultFormat ResultFormat::dmmss(int16_t width)
 {
     return ResultFormat([=](double degrees) { return angleTextDmmss(degrees, width); });
+}
+
+ResultFormat ResultFormat::angleWholeSigned()
+{
+    return ResultFormat([](double degrees) { return angleTextWholeSigned(degrees); });
+}
+
+ResultFormat ResultFormat::splitGradient()
+{
+    return ResultFormat([](double x) { return splitGradientText(x); });
 }
 
 ResultFormat ResultFormat::plainNumber(int16_t decimals)

@@ -49,6 +49,11 @@ public:
     static ResultFormat directionNumbers(int16_t decimals);
     // The d.mmss notation to whole seconds in width columns: "270.0000".
     static ResultFormat dmmss(int16_t width);
+    // Whole seconds after "+ " (0 and above) or "- ", the whole degrees in 2:
+    // "-  0° 2′ 3″".
+    static ResultFormat angleWholeSigned();
+    // A run per unit rise in the split-gradient notation: "1割 5分 4厘 032".
+    static ResultFormat splitGradient();
 
     // A number as a spreadsheet cell shows it: decimals fixed, no digit groups,
     // no padding ("1505.925", "-0.004"); with no decimals the whole number,

@@ -7,6 +7,8 @@
 #include "core/screens/option_click.h"
 #include "core/screens/program_values.h"
 
+#include <optional>
+
 frmOpenTrv2::frmOpenTrv2(QWidget* parent) : CalcScreen(parent), ui(std::make_unique<Ui::frmOpenTrv2>())
 {
     ui->setupUi(this);
@@ -107,7 +109,7 @@ void frmOpenTrv2::focusBackSight()
 void frmOpenTrv2::DataClear()
 {
     CalcScreen::DataClear();
-    leg_.reset();
+    leg_.drop();
 }
 
 void frmOpenTrv2::KansokuClear()
@@ -115,7 +117,7 @@ void frmOpenTrv2::KansokuClear()
     ui->txtA->clear();
     ui->txtS->clear();
     KekkaClear();
-    leg_.reset();
+    leg_.drop();
 }
 
 void frmOpenTrv2::BackTKeisan()
@@ -132,7 +134,7 @@ void frmOpenTrv2::BackTKeisan()
 
 void frmOpenTrv2::Keisan()
 {
-    leg_.reset();
+    leg_.drop();
     compute(
         [this] {
             Leg leg{};
@@ -141,7 +143,7 @@ void frmOpenTrv2::Keisan()
             writeResult(ui->txtPT, leg.T, ResultFormat::anglePlain());
             writeResult(ui->txtPX, leg.X, ResultFormat::metres(13, 3));
             writeResult(ui->txtPY, leg.Y, ResultFormat::metres(13, 3));
-            leg_ = leg;
+            leg_.hold(leg);
             ui->cmdNEXT->setFocus();
         },
         {.instead = AfterError::Message{QMessageBox::Critical, "エラー", "入力データ　？"}});
@@ -149,9 +151,7 @@ void frmOpenTrv2::Keisan()
 
 void frmOpenTrv2::NextJunbi()
 {
-    // Only a leg on screen moves the traverse on: before the first leg, or
-    // after a failed one, there is no new point to carry.
-    const std::optional<Leg> leg = leg_;
+    const std::optional<Leg> leg = leg_.take();
     KansokuClear();
     if (ui->Option2->isChecked() && leg) {
         // The old station becomes the back-sight, the new point the station.

@@ -6,9 +6,9 @@
 // angle or computed from the coordinates of the back-sight point.
 
 #include "core/screens/calc_screen.h"
+#include "core/screens/carried_leg.h"
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class frmOpenTrv2;
@@ -40,12 +40,10 @@ private:
     void NextJunbi();
 
     // The leg on screen: its direction (degrees) and its new point rounded to
-    // 3 decimals, carried forward by NextJunbi in continuous mode. Empty until
-    // a leg is computed, and again once its results are emptied or a
-    // computation failed.
+    // 3 decimals, carried forward by NextJunbi in continuous mode.
     struct Leg {
         double T, X, Y;
     };
-    std::optional<Leg> leg_;
+    CarriedLeg<Leg> leg_;
     std::unique_ptr<Ui::frmOpenTrv2> ui;
 };

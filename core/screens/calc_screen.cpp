@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -228,3 +229,5 @@ double fieldValue(const QLineEdit* field) { return readFieldNumber(field->text()
 double fieldDegrees(const QLineEdit* field) { return dmmssToDegrees(fieldValue(field)); }
 
 void rewriteAsNumber(QLineEdit* field) { field->setText(qstr(fieldNumberText(fieldValue(field)))); }
+
+void rewriteAsMagnitude(QLineEdit* field) { field->setText(qstr(fieldNumberText(std::fabs(fieldValue(field))))); }

@@ -108,5 +108,8 @@ double fieldDegrees(const QLineEdit* field);
 // form ("007.50" becomes "7.5", "abc" becomes "0").
 void rewriteAsNumber(QLineEdit* field);
 
+// The same for a field that takes only magnitudes: "-1.50" becomes "1.5".
+void rewriteAsMagnitude(QLineEdit* field);
+
 // A std::string of the numeric core as a QString.
 inline QString qstr(const std::string& text) { return QString::fromStdString(text); }

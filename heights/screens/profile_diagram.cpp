@@ -1,46 +1,43 @@
 #include "heights/screens/profile_diagram.h"
 
-#include "heights/screens/diagram_canvas.h"
+#include "core/screens/sketch.h"
 
-#include <QPainterPath>
+#include <QPolygonF>
 
-ProfileDiagram::ProfileDiagram(QWidget* parent) : QWidget(parent)
+ProfileDiagram::ProfileDiagram(QWidget* parent) : FittedSketch(QSizeF(320, 106), parent) {}
+
+void ProfileDiagram::draw(Sketch& sketch) const
 {
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
-}
-
-void ProfileDiagram::paintEvent(QPaintEvent*)
-{
+    using Stroke = Sketch::Stroke;
     // A crest: grade i1 rises to the IP, grade i2 falls from it; the curve
     // runs from half the curve length before the IP to half after it.
-    const QPointF start(8, 78), ip(100, 22), end(192, 70);
+    const QPointF start(8, 94), ip(160, 18), end(312, 86);
     const QPointF bvc = start + (ip - start) * 0.5, evc = ip + (end - ip) * 0.5;
-    DiagramCanvas canvas(this, QSizeF(200, 100));
 
-    canvas.line(start, bvc);
-    canvas.line(evc, end);
-    canvas.line(bvc, ip, diagram::kConstruction, Qt::DashLine);
-    canvas.line(ip, evc, diagram::kConstruction, Qt::DashLine);
+    sketch.line(start, bvc);
+    sketch.line(evc, end);
+    sketch.line(bvc, ip, Stroke::Constructed);
+    sketch.line(ip, evc, Stroke::Constructed);
     // The parabola tangent to both grades is the quadratic curve through their
     // meeting point.
-    QPainterPath curve(canvas.at(bvc));
-    curve.quadTo(canvas.at(ip), canvas.at(evc));
-    canvas.path(curve, diagram::kResult);
+    QPolygonF curve;
+    for (int k = 0; k <= 24; ++k) {
+        const double t = k / 24.0;
+        curve << bvc * ((1 - t) * (1 - t)) + ip * (2 * t * (1 - t)) + evc * (t * t);
+    }
+    sketch.polyline(curve);
 
-    // The offset y at a point of the curve, a quarter of the way along it.
-    const double t = 0.3;
-    const QPointF onGrade = bvc + (ip - bvc) * (2 * t);
-    const QPointF onCurve = bvc * ((1 - t) * (1 - t)) + ip * (2 * t * (1 - t)) + evc * (t * t);
-    canvas.line(QPointF(onGrade.x(), onGrade.y()), QPointF(onGrade.x(), onCurve.y()), diagram::kResult);
-    canvas.dot(onCurve, diagram::kResult);
+    // The offset y of the curve below the grade line, at the IP where it is
+    // largest, down to the planned height.
+    const QPointF planned = (bvc + ip * 2 + evc) / 4;
+    sketch.dimension(ip, planned, "y", 9, -2);
+    sketch.point(planned, true);
 
-    canvas.label(QPointF(30, 56), "i1", Qt::AlignBottom | Qt::AlignRight);
-    canvas.label(QPointF(172, 52), "i2", Qt::AlignBottom | Qt::AlignLeft);
-    canvas.label(ip - QPointF(0, 3), "IP", Qt::AlignBottom | Qt::AlignHCenter);
-    canvas.label(QPointF(onGrade.x() - 2, (onGrade.y() + onCurve.y()) / 2), "y", Qt::AlignVCenter | Qt::AlignRight);
-    canvas.label(onCurve + QPointF(2, 4), "計画高", Qt::AlignTop | Qt::AlignLeft, diagram::kResult);
-    canvas.dimension(QPointF(bvc.x(), 92), QPointF(evc.x(), 92), "VCL");
-    canvas.line(bvc, QPointF(bvc.x(), 95), diagram::kConstruction, Qt::DotLine);
-    canvas.line(evc, QPointF(evc.x(), 95), diagram::kConstruction, Qt::DotLine);
+    sketch.label(QPointF(44, 64), "i1");
+    sketch.label(QPointF(278, 58), "i2");
+    sketch.label(ip, "IP", 0, -12);
+    sketch.label(planned, "計画高", 0, 16);
+    sketch.dimension(QPointF(bvc.x(), 100), QPointF(evc.x(), 100), "VCL", 0, -8);
+    sketch.line(bvc, QPointF(bvc.x(), 103), Stroke::Constructed);
+    sketch.line(evc, QPointF(evc.x(), 103), Stroke::Constructed);
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The diagram of the profile screen: the grades i1 and i2 meeting at the
 // intersection point IP, the vertical curve of length VCL between them, and
-// at a point on the curve its offset y from the grade line and its planned
-// height.
+// below the IP the offset y of the curve from the grade line and the planned
+// height on it.
 
-#include <QWidget>
+#include "heights/screens/fitted_sketch.h"
 
-class ProfileDiagram : public QWidget {
+class ProfileDiagram : public FittedSketch {
     Q_OBJECT
 public:
     explicit ProfileDiagram(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(Sketch& sketch) const override;
 };

@@ -3,6 +3,7 @@
 #include "core/fun_Dbl_Format2.h"
 #include "core/fun_Str_Format.h"
 #include "core/runtime_error.h"
+#include "core/split_gradient_text.h"
 #include "core/sub_Marume.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,31 @@ TEST(NumberText, FixedWidthTexts)
         EXPECT_EQ(fun_Dbl_Format(c.x, w, d), c.grouped) << c.name;
         EXPECT_EQ(fun_Dbl_Format2(c.x, w, d), c.plain) << c.name;
     }
+}
+
+TEST(splitGradientText, UnitsTenthsHundredthsAndThreeFurtherDigits)
+{
+    struct Case {
+        double x;
+        const char* text;
+    } const cases[] = {
+        {1.54032, "1割 5分 4厘 032"},
+        {0.54, "5分 4厘 000"},  // no 割 part below 1
+        {1.41421356, "1割 4分 1厘 421"},
+        {2.08166599, "2割 0分 8厘 167"},
+        {12.0000049, "12割 0分 0厘 000"},
+        {0.000005, "0分 0厘 001"}, // the last digit rounded half up
+        {0, "0分 0厘 000"},
+        {3.999996, "4割 0分 0厘 000"}, // rounded up into the 割
+        // The digits were split from the unrounded value and the last ones
+        // rounded on their own: "2割 0分 8厘 1000".
+        {2.089999457, "2割 0分 9厘 000"},
+        {0.0999995, "1分 0厘 000"},
+        {-1.5, "-1割 5分 0厘 000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitGradientText(c.x), c.text) << c.x;
+    EXPECT_THROW(splitGradientText(2147483648.0), RuntimeError);
 }
 
 TEST(fun_Str_Format, PadsAndCutsByDisplayColumns)

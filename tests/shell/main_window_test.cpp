@@ -99,7 +99,7 @@ TEST_F(MainWindow, TheFirstDownKeyChoosesTheFirstEntry)
     QTest::keyClick(catalogueList(), Qt::Key_Down);
     settle();
     EXPECT_EQ(catalogueList()->currentRow(), 0);
-    EXPECT_EQ(openWindows(), QStringList{"frmDAVURedavMenu"}) << "entry 1 has no screen yet";
+    EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmKoutei_Hosei"}));
     QTest::keyClick(catalogueList(), Qt::Key_Down);
     settle();
     EXPECT_EQ(openWindows(), (QStringList{"frmDAVURedavMenu", "frmST_Keisan2"}));
