@@ -58,7 +58,7 @@ BatchSummary runBatch(const BatchOptions& options, ByteSource& in, ByteSink& out
     PointLines lines(options, summary.encoding.encoding);
 
     std::string buffer;
-    buffer.reserve(kOutputBlock + LineReader::kLongestLine);
+    buffer.reserve(kOutputBlock);
     const std::string prologue = lines.prologue();
     const bool markKept = summary.encoding.byteOrderMark && lines.fixedEnding().empty();
     if (markKept)

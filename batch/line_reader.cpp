@@ -9,7 +9,9 @@ constexpr std::size_t kBlock = 1 << 18;
 
 } // namespace
 
-LineReader::LineReader(ByteSource& source) : source_(source), buffer_(LineReader::kLongestLine + kBlock) {}
+// The buffer starts at a block and grows, for a long line, up to the longest
+// line held whole and a block to read into.
+LineReader::LineReader(ByteSource& source) : source_(source), buffer_(kBlock) {}
 
 bool LineReader::fill()
 {
@@ -20,6 +22,8 @@ bool LineReader::fill()
         end_ -= begin_;
         begin_ = 0;
     }
+    if (buffer_.size() - end_ < kBlock && buffer_.size() < kLongestLine + kBlock)
+        buffer_.resize(std::min(2 * buffer_.size(), kLongestLine + kBlock));
     const std::size_t room = std::min(kBlock, buffer_.size() - end_);
     const std::size_t got = source_.read(buffer_.data() + end_, room);
     if (got == 0) {
