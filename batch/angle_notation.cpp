@@ -106,27 +106,35 @@ bool appendAngle(std::string& out, double degrees, AngleNotation notation, int16
     } catch (const RuntimeError&) {
         return false;
     }
+    // The seconds' two whole digits and their decimals, apart.
     std::string seconds;
     number_text::appendPlain(seconds, S, n);
-    if (S < 10.0)
-        seconds.insert(0, 1, '0');
+    const std::string_view text(seconds);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point), decimals = text.substr(point + 1);
+    const std::string_view twoDigits = whole.size() < 2 ? "0" : "";
     if (degrees < 0.0 && (D != 0 || M != 0 || S != 0.0))
         out += '-';
-    const int whole = std::abs(D);
+    const int wholeDegrees = std::abs(D);
     if (notation == AngleNotation::Dmmss) {
         // d.mmss: the degrees, a point, two digits each of minutes and seconds,
         // then the decimals of the seconds.
-        out += std::to_string(whole);
+        out += std::to_string(wholeDegrees);
         out += '.';
         out += static_cast<char>('0' + M / 10);
         out += static_cast<char>('0' + M % 10);
-        seconds.erase(2, 1);
-        out += seconds;
-    } else if (whole != 0 || M != 0) {
-        out += std::to_string(whole * 100 + M);
-        out += seconds;
+        out += twoDigits;
+        out += whole;
+        out += decimals;
     } else {
-        out += seconds.substr(S < 10.0 ? 1 : 0);
+        // ddmmss.sssss: degrees and minutes run into the seconds' whole digits.
+        if (wholeDegrees != 0 || M != 0) {
+            out += std::to_string(wholeDegrees * 100 + M);
+            out += twoDigits;
+        }
+        out += whole;
+        out += '.';
+        out += decimals;
     }
     return true;
 }

@@ -47,15 +47,20 @@ std::optional<std::string> optionsProblem(const BatchOptions& options, bool angl
     return std::nullopt;
 }
 
-BatchSummary runBatch(const BatchOptions& options, ByteSource& in, ByteSink& out, BatchObserver* observer)
+FileEncoding inputEncoding(const BatchOptions& options, std::string_view head)
 {
     const CalculationSpec& spec = specOf(options.calculation);
     const bool simaIn = options.format == FileFormat::Sima && spec.simaReads == FileFormat::Sima;
+    return detectEncoding(head, options.encoding, simaIn ? TextEncoding::ShiftJis : TextEncoding::Utf8);
+}
+
+BatchSummary runBatch(const BatchOptions& options, ByteSource& in, ByteSink& out, BatchObserver* observer)
+{
     LineReader reader(in);
     BatchSummary summary;
-    summary.encoding =
-        detectEncoding(reader.head(), options.encoding, simaIn ? TextEncoding::ShiftJis : TextEncoding::Utf8);
+    summary.encoding = inputEncoding(options, reader.head());
     PointLines lines(options, summary.encoding.encoding);
+    summary.outputEncoding = lines.outputEncoding();
 
     std::string buffer;
     buffer.reserve(kOutputBlock);

@@ -22,7 +22,8 @@ struct BatchSummary {
     int64_t computed = 0;  // points computed
     int64_t failed = 0;    // points, and lines too long to read, with an error text instead of results
     std::vector<FailedLine> firstFailures; // the first kKeptFailures of them
-    FileEncoding encoding;
+    FileEncoding encoding;                 // of the input
+    TextEncoding outputEncoding = TextEncoding::Utf8; // the input's, Shift_JIS for a SIMA file written
     Separator separator = Separator::Auto; // as found, Auto when no line had data
     bool cancelled = false;
 };
@@ -42,6 +43,11 @@ public:
 // a calculation needs and lacks or does not take, SIMA for a calculation
 // without it, decimals out of 0 to 8.
 std::optional<std::string> optionsProblem(const BatchOptions& options, bool anglesChosen);
+
+// The encoding of an input whose first bytes (LineReader::kBlock of them, or
+// the whole file) are head: detectEncoding, with plain ASCII taken as UTF-8, or as
+// Shift_JIS in a SIMA file read.
+FileEncoding inputEncoding(const BatchOptions& options, std::string_view head);
 
 // Runs in through the calculation of options into out. Throws ByteStreamError
 // when in or out fails.

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-constexpr std::size_t kBlock = 1 << 18;
-
-} // namespace
-
 // The buffer starts at a block and grows, for a long line, up to the longest
 // line held whole and a block to read into.
 LineReader::LineReader(ByteSource& source) : source_(source), buffer_(kBlock) {}

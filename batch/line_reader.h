@@ -10,6 +10,8 @@
 class LineReader {
 public:
     static constexpr std::size_t kLongestLine = 1 << 20;
+    // The bytes read at a time; head() holds a block (or the whole source).
+    static constexpr std::size_t kBlock = 1 << 18;
 
     explicit LineReader(ByteSource& source);
 
@@ -23,7 +25,7 @@ public:
     // valid until the next call.
     bool next(Line& line);
 
-    // The first bytes of the source (up to a block), before any line is read.
+    // The first bytes of the source, before any line is read.
     std::string_view head();
 
     // Bytes taken from the source so far.

@@ -40,6 +40,8 @@ public:
 
     Separator separator() const { return separator_; }
     TextEncoding encoding() const { return encoding_; }
+    // The output's encoding: the input's, Shift_JIS for a SIMA file written from a text.
+    TextEncoding outputEncoding() const { return simaOut_ && !simaIn_ ? TextEncoding::ShiftJis : encoding_; }
 
 private:
     Kind processText(std::string_view line, int64_t number, std::string& out, bool& written, std::string& error);
