@@ -15,6 +15,9 @@ public:
     // Metres: the grouped number text of width columns with decimals, then the
     // unit as it stands ("m", " m" or nothing): " 120 209.612 m".
     static ResultFormat metres(int16_t width, int16_t decimals, std::string unit = {});
+    // A number text without digit groups, width columns with decimals:
+    // "  49.633" in 8 columns with 3.
+    static ResultFormat plain(int16_t width, int16_t decimals);
     // A scale factor: 8 decimals in 15 columns, "     1.00003973".
     static ResultFormat scaleFactor();
     // Degrees, minutes and seconds with decimals, degrees right-aligned in
@@ -36,6 +39,14 @@ public:
     static ResultFormat directionColumns(int16_t decimals);
     // The d.mmss notation to whole seconds in width columns: "270.0000".
     static ResultFormat dmmss(int16_t width);
+
+    // A number as a spreadsheet cell shows it: decimals fixed, no digit groups,
+    // no padding ("1505.925", "-0.004"); with no decimals the whole number
+    // without a point ("12").
+    static ResultFormat plainNumber(int16_t decimals);
+    // This format without the blanks before and after the text (the digit
+    // groups stay): "1 234.500" from "    1 234.500".
+    ResultFormat trimmed() const;
 
 private:
     explicit ResultFormat(std::function<std::string(double)> write) : write_(std::move(write)) {}

@@ -189,7 +189,9 @@ bool CalcScreen::eventFilter(QObject* watched, QEvent* event)
         // The focus a window restores when it opens or becomes active again is
         // held from then on, but it is not "taking" the focus.
         field.entered = true;
-        if (field.row.select == Select::All && !isWindowOrPopupChange(focus)) {
+        if (isWindowOrPopupChange(focus))
+            break;
+        if (field.row.select == Select::All) {
             auto* widget = static_cast<QWidget*>(control);
             sub_TextSentaku(widget);
             // A click places the cursor after the focus arrived; select again
@@ -197,6 +199,8 @@ bool CalcScreen::eventFilter(QObject* watched, QEvent* event)
             if (focus->reason() == Qt::MouseFocusReason)
                 QTimer::singleShot(0, widget, [widget] { sub_TextSentaku(widget); });
         }
+        if (field.row.gotFocus)
+            compute(field.row.gotFocus);
         break;
     }
     case QEvent::FocusOut:

@@ -4,7 +4,7 @@
 // the conventions its fields share.
 //
 // - Taking the focus selects the whole text (sub_TextSentaku), so typing
-//   replaces it.
+//   replaces it, and runs the field's own handler where the table gives one.
 // - Enter is swallowed (no character, no beep) and moves the focus as the
 //   table says; Enter on a focused button clicks it.
 // - Leaving a field rewrites its text as the number it reads as, or runs the

@@ -6,6 +6,7 @@
 //       {ui.txtX1, ui.txtY1},                                  // Enter to txtY1, leaving rewrites
 //       {ui.txtY1, [this] { return fixed() ? ui.txtX2 : ui.txtX1; }},  // Enter chosen at the time
 //       {ui.txtY2, [this] { Keisan(); }, Leave::Nothing},      // Enter runs a handler
+//       {ui.txtZ, ui.txtX1, Leave::Rewrite, Select::All, [this] { showPrompt(); }},  // and taking the focus
 //   }, {ui.txtPX, ui.txtPY});
 
 #include <QWidget>
@@ -65,4 +66,6 @@ struct Input {
     Enter enter = {};
     Leave leave = {};
     Select select = Select::All;
+    // What taking the focus does besides selecting (a prompt, emptied results).
+    std::function<void()> gotFocus = {};
 };

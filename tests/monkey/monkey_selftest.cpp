@@ -1,9 +1,14 @@
 // The monkey finds what it is there to find: planted faults in stand-in
 // windows fail their sequences with the seed and the actions, a window that
 // closes itself ends its sequence quietly, the closing question is answered
-// No, and the windows of a second-level catalogue are found without a list.
+// No, the windows of a second-level catalogue, a list or a kind sub-menu,
+// are found without a list, and the spreadsheet grid of a window has its
+// cells edited.
 
+#include "core/screens/diagram_window.h"
+#include "core/screens/kind_sub_menu.h"
 #include "core/screens/list_catalogue.h"
+#include "core/screens/spreadsheet_grid.h"
 #include "core/screens/window_registry.h"
 #include "shell/program_windows.h"
 #include "tests/monkey/monkey_application.h"
@@ -14,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -46,6 +52,20 @@ public:
     QLineEdit* result;
 };
 
+// A stand-in window holding a spreadsheet grid of a text and a number column.
+class GridStandIn : public QWidget {
+public:
+    explicit GridStandIn(const char* name)
+    {
+        setObjectName(name);
+        auto* layout = new QVBoxLayout(this);
+        auto* grid = new SpreadsheetGrid(this);
+        grid->setObjectName("SS1");
+        grid->setColumns({GridColumn::text("測点名", 8), GridColumn::number("Ｘ", -999999, 999999)}, 200);
+        layout->addWidget(grid);
+    }
+};
+
 // A second-level catalogue whose entries open the stand-ins named.
 class StandInCatalogue : public ListCatalogue {
 public:
@@ -56,6 +76,23 @@ private:
     void List1_Click() override { openWindow(mainArea(this), windowOf(chosenEntry())); }
     void cmdEnd_Click() override { closeHostedWindow(this); }
     bool choosesAgain(int n) const override { return !findWindow(mainArea(this), windowOf(n)); }
+};
+
+// A kind sub-menu whose kinds open a stand-in screen and its diagram.
+class StandInSubMenu : public KindSubMenu {
+public:
+    StandInSubMenu()
+        : KindSubMenu("frmRD_CloKoutenMenu", {"ONE", "TWO", "THREE"}, {"frmRD_CloKouten", "frmRD_CloKoutenYouzu", {}})
+    {
+    }
+};
+
+class StandInDiagram : public DiagramWindow {
+public:
+    StandInDiagram() : DiagramWindow("frmRD_CloKoutenYouzu") { setSketchSize(QSize(100, 100)); }
+
+private:
+    void drawSketch(Sketch&) const override {}
 };
 
 class MonkeyFindsFaults : public ScreenTest {
@@ -85,9 +122,13 @@ protected:
                     spins.fetch_add(1, std::memory_order_relaxed);
             });
         });
+        addWindow("frmK_LevelKeisan2", [] { return new GridStandIn("frmK_LevelKeisan2"); });
         addWindow("frmKoutenMenu", [] { return new StandInCatalogue; });
         addWindow("frmKouten_Tyoku", [] { return new StandIn("frmKouten_Tyoku", "計算", [](StandIn*) {}); });
         addWindow("frmEn_En", [] { return new StandIn("frmEn_En", "計算", [](StandIn*) {}); });
+        addWindow<StandInSubMenu>("frmRD_CloKoutenMenu");
+        addWindow("frmRD_CloKouten", [] { return new StandIn("frmRD_CloKouten", "計算", [](StandIn*) {}); });
+        addWindow<StandInDiagram>("frmRD_CloKoutenYouzu");
     }
 
     Route only(int entry)
@@ -167,6 +208,20 @@ TEST_F(MonkeyFindsFaults, ClosingQuestionIsAnsweredNo)
     FAIL() << "the window never asked to close the program";
 }
 
+TEST_F(MonkeyFindsFaults, CellsOfASpreadsheetGridAreEdited)
+{
+    const Route route = only(19);
+    int edits = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const SequenceOutcome outcome = runSequence(tempDir.path(), route, seed, boxes, std::chrono::seconds(5));
+        EXPECT_FALSE(outcome.failure) << *outcome.failure;
+        edits += static_cast<int>(std::count_if(outcome.log.begin(), outcome.log.end(), [](const std::string& action) {
+            return action.find(" of SS1: type ") != std::string::npos;
+        }));
+    }
+    EXPECT_GT(edits, 0);
+}
+
 TEST_F(MonkeyFindsFaults, SecondLevelCatalogueHasEveryEntryFollowed)
 {
     QStringList names;
@@ -175,6 +230,18 @@ TEST_F(MonkeyFindsFaults, SecondLevelCatalogueHasEveryEntryFollowed)
     EXPECT_EQ(names, (QStringList{"11/frmKoutenMenu", "11.1/frmKouten_Tyoku", "11.2/frmEn_En"}));
     // A route into the second-level catalogue runs like any other.
     const Route route = routesFromCatalogue(tempDir.path(), 11).back();
+    EXPECT_FALSE(runSequence(tempDir.path(), route, 1, boxes, std::chrono::seconds(5)).failure);
+}
+
+TEST_F(MonkeyFindsFaults, KindSubMenuHasEveryKindFollowedToItsScreenAndDiagram)
+{
+    QStringList names;
+    for (const Route& route : routesFromCatalogue(tempDir.path(), 15))
+        names << route.name();
+    EXPECT_EQ(names, (QStringList{"15/frmRD_CloKoutenMenu", "15.1/frmRD_CloKouten", "15.1/frmRD_CloKoutenYouzu",
+                                  "15.2/frmRD_CloKouten", "15.2/frmRD_CloKoutenYouzu", "15.3/frmRD_CloKouten",
+                                  "15.3/frmRD_CloKoutenYouzu"}));
+    const Route route = routesFromCatalogue(tempDir.path(), 15).back();
     EXPECT_FALSE(runSequence(tempDir.path(), route, 1, boxes, std::chrono::seconds(5)).failure);
 }
 

@@ -1,9 +1,11 @@
 #include "tests/monkey/routes.h"
 
+#include "core/screens/kind_sub_menu.h"
 #include "core/screens/list_catalogue.h"
 #include "core/screens/window_registry.h"
 #include "shell/MDIDAVURedav.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
@@ -16,6 +18,17 @@ namespace {
 // Second-level catalogues inside second-level catalogues would be explored
 // this deep at most.
 constexpr std::size_t kDeepest = 4;
+
+// The number of choices a second-level catalogue offers: the entries of its
+// list, or the kinds of a kind sub-menu; 0 for any other window.
+int choicesOf(const QWidget* window)
+{
+    if (qobject_cast<const KindSubMenu*>(window))
+        return KindSubMenu::kKinds;
+    auto* catalogue = qobject_cast<const ListCatalogue*>(window);
+    auto* list = catalogue ? catalogue->findChild<QListWidget*>("List1") : nullptr;
+    return list ? list->count() : 0;
+}
 
 QStringList newWindows(const QStringList& before, const QStringList& after)
 {
@@ -37,11 +50,10 @@ void explore(const QString& settingsFolder, const std::vector<Choice>& choices, 
         return;
     for (const QString& name : newWindows(before, session.openWindows())) {
         routes.push_back({choices, name});
-        auto* catalogue = qobject_cast<ListCatalogue*>(session.window(name));
-        auto* list = catalogue ? catalogue->findChild<QListWidget*>("List1") : nullptr;
-        if (!list || choices.size() >= kDeepest)
+        const int entries = choicesOf(session.window(name));
+        if (choices.size() >= kDeepest)
             continue;
-        for (int entry = 1; entry <= list->count(); ++entry) {
+        for (int entry = 1; entry <= entries; ++entry) {
             std::vector<Choice> deeper = choices;
             deeper.push_back({name, entry, {}});
             explore(settingsFolder, deeper, routes);
@@ -102,9 +114,15 @@ bool Session::choose(const Choice& choice)
         return true;
     }
     QWidget* catalogue = window(choice.catalogue);
-    auto* list = catalogue ? catalogue->findChild<QListWidget*>("List1") : nullptr;
-    if (!list || choice.entry < 1 || choice.entry > list->count())
+    if (choice.entry < 1 || choice.entry > choicesOf(catalogue))
         return false;
+    if (auto* menu = qobject_cast<KindSubMenu*>(catalogue)) {
+        QAbstractButton* kind = menu->kindButton(choice.entry);
+        QTest::mouseClick(kind, Qt::LeftButton, {}, kind->rect().center());
+        settle();
+        return true;
+    }
+    auto* list = catalogue->findChild<QListWidget*>("List1");
     QListWidgetItem* item = list->item(choice.entry - 1);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());

@@ -2,7 +2,8 @@
 // How a user reaches a window: through the main window's catalogue (and the
 // second-level catalogues it opens), or through a menu item. A route is found
 // by opening what the registry offers, so windows that join the registry, and
-// the entries of second-level catalogues, are reached with no list kept here.
+// the entries of second-level catalogues (lists of entries or the kind
+// buttons of a kind sub-menu), are reached with no list kept here.
 
 #include "shell/MDIDAVURedav.h"
 
@@ -17,7 +18,7 @@ class QWidget;
 // One choice on the way to a window.
 struct Choice {
     QString catalogue; // the catalogue window whose entry is chosen, or empty for a menu item
-    int entry = 0;     // its entry, counted from 1
+    int entry = 0;     // its entry counted from 1, or the kind of a kind sub-menu
     QString menuItem;  // the object name of the menu item chosen
 };
 

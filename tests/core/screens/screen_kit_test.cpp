@@ -20,6 +20,7 @@ namespace {
 // A screen of two fields and a result: Enter in the first moves to the
 // second; leaving either rewrites it; leaving the second divides the first by
 // it, and a failed division empties the result and returns to the first field.
+// Taking the focus in the first field is counted.
 class TwoFieldScreen : public CalcScreen {
 public:
     TwoFieldScreen()
@@ -31,7 +32,7 @@ public:
         txtA->setObjectName("txtA");
         txtB->setObjectName("txtB");
         txtQ->setObjectName("txtQ");
-        setBehaviour({{txtA, txtB}, {txtB, txtA, [this] {
+        setBehaviour({{txtA, txtB, Leave::Rewrite, Select::All, [this] { ++tookFocus; }}, {txtB, txtA, [this] {
                                           rewriteAsNumber(txtB);
                                           Keisan();
                                       }}},
@@ -52,6 +53,7 @@ public:
     QPushButton* cmdGo = new QPushButton("go", this);
     int computations = 0;
     int clicks = 0;
+    int tookFocus = 0;
 };
 
 class ScreenKit : public ScreenTest {
@@ -95,6 +97,29 @@ TEST_F(ScreenKit, TakingTheFocusSelectsTheWholeText)
     EXPECT_EQ(screen->txtA->selectedText(), "123.45");
     QTest::keyClicks(screen->txtA, "9");
     EXPECT_EQ(screen->txtA->text(), "9");
+}
+
+// Only a move between the screen's controls is taking the focus: the focus a
+// window gives back when it becomes active again, or a return from a result
+// field, runs nothing.
+TEST_F(ScreenKit, TakingTheFocusRunsTheFieldsHandlerOnMovesBetweenControls)
+{
+    screen->txtB->setFocus(Qt::TabFocusReason);
+    screen->txtA->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(screen->tookFocus, 1);
+    pressEnter(screen->txtA);
+    QTest::mouseClick(screen->txtA, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(screen->tookFocus, 2);
+
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    showActive(other);
+    reactivate(screen);
+    EXPECT_TRUE(screen->txtA->hasFocus());
+    QTest::mouseClick(screen->txtQ, Qt::LeftButton, {}, QPoint(4, 4));
+    screen->txtA->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(screen->tookFocus, 2);
+    other->close();
 }
 
 TEST_F(ScreenKit, ClickingIntoAFieldSelectsItsTextOnceThePressIsHandled)

@@ -1,0 +1,9 @@
+#include "heights/screens/heights_windows.h"
+
+#include "core/screens/window_registry.h"
+#include "heights/screens/frmRD_JyudanPlan.h"
+
+void addHeightsWindows()
+{
+    addWindow<frmRD_JyudanPlan>("frmRD_JyudanPlan");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers how each height and levelling window is made.
+void addHeightsWindows();

@@ -1,0 +1,3 @@
+#include "road/screens/road_windows.h"
+
+void addRoadWindows() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers how each centreline window is made.
+void addRoadWindows();
