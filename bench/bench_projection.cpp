@@ -52,54 +52,47 @@ void finish(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kPoints));
 }
 
-void BM_PlaneProjection_toPlane(benchmark::State& state)
+// Each round converts every point (a[i], b[i]) with convert(a, b, out...).
+template <typename Convert>
+void convertEach(benchmark::State& state, const std::vector<double>& a, const std::vector<double>& b, Convert convert)
 {
-    const Points& p = points();
-    const PlaneProjection& zone = PlaneProjection::ofZone(kZone);
     for (auto _ : state)
         for (std::size_t i = 0; i < kPoints; ++i) {
-            double X = 0, Y = 0, gamma = 0, m = 0;
-            zone.toPlane(p.B[i], p.L[i], X, Y, gamma, m);
-            benchmark::DoNotOptimize(X + Y + gamma + m);
+            double r[4] = {};
+            convert(a[i], b[i], r[0], r[1], r[2], r[3]);
+            benchmark::DoNotOptimize(r[0] + r[1] + r[2] + r[3]);
         }
     finish(state);
+}
+
+void BM_PlaneProjection_toPlane(benchmark::State& state)
+{
+    const PlaneProjection zone = PlaneProjection::ofZone(kZone);
+    convertEach(state, points().B, points().L, [&](double B, double L, double& X, double& Y, double& g, double& m) {
+        zone.toPlane(B, L, X, Y, g, m);
+    });
 }
 
 void BM_PlaneProjection_toGeodetic(benchmark::State& state)
 {
-    const Points& p = points();
-    const PlaneProjection& zone = PlaneProjection::ofZone(kZone);
-    for (auto _ : state)
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double B = 0, L = 0, gamma = 0, m = 0;
-            zone.toGeodetic(p.X[i], p.Y[i], B, L, gamma, m);
-            benchmark::DoNotOptimize(B + L + gamma + m);
-        }
-    finish(state);
+    const PlaneProjection zone = PlaneProjection::ofZone(kZone);
+    convertEach(state, points().X, points().Y, [&](double X, double Y, double& B, double& L, double& g, double& m) {
+        zone.toGeodetic(X, Y, B, L, g, m);
+    });
 }
 
 void BM_sub_BL_XY(benchmark::State& state)
 {
-    const Points& p = points();
-    for (auto _ : state)
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double X = 0, Y = 0, gamma = 0, m = 0;
-            sub_BL_XY(kZone, p.B[i], p.L[i], X, Y, gamma, m);
-            benchmark::DoNotOptimize(X + Y + gamma + m);
-        }
-    finish(state);
+    convertEach(state, points().B, points().L, [](double B, double L, double& X, double& Y, double& g, double& m) {
+        sub_BL_XY(kZone, B, L, X, Y, g, m);
+    });
 }
 
 void BM_sub_XY_BL(benchmark::State& state)
 {
-    const Points& p = points();
-    for (auto _ : state)
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double B = 0, L = 0, gamma = 0, m = 0;
-            sub_XY_BL(kZone, p.X[i], p.Y[i], B, L, gamma, m);
-            benchmark::DoNotOptimize(B + L + gamma + m);
-        }
-    finish(state);
+    convertEach(state, points().X, points().Y, [](double X, double Y, double& B, double& L, double& g, double& m) {
+        sub_XY_BL(kZone, X, Y, B, L, g, m);
+    });
 }
 
 // PROJ's tmerc with the zone's origin and scale, angles in radians; it works
@@ -144,34 +137,33 @@ void BM_PROJ_forward(benchmark::State& state) { projRun(state, PJ_FWD); }
 void BM_PROJ_inverse(benchmark::State& state) { projRun(state, PJ_INV); }
 
 // GeographicLib's Krüger series of order 6, northings from the equator.
-void BM_GeographicLib_forward(benchmark::State& state)
+const GeographicLib::TransverseMercator& geographicLib()
 {
-    const Points& p = points();
-    const GeographicLib::TransverseMercator tm(6378137.0, 1 / 298.257222101, 0.9999);
+    static const GeographicLib::TransverseMercator tm(6378137.0, 1 / 298.257222101, 0.9999);
+    return tm;
+}
+
+double centralMeridian()
+{
     double phi0 = 0, lambda0 = 0, m0 = 0;
     sub_Genten(kZone, phi0, lambda0, m0);
-    for (auto _ : state)
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double x = 0, y = 0, gamma = 0, k = 0;
-            tm.Forward(lambda0, p.B[i], p.L[i], x, y, gamma, k);
-            benchmark::DoNotOptimize(x + y + gamma + k);
-        }
-    finish(state);
+    return lambda0;
+}
+
+void BM_GeographicLib_forward(benchmark::State& state)
+{
+    const double lambda0 = centralMeridian();
+    convertEach(state, points().B, points().L, [&](double B, double L, double& x, double& y, double& g, double& k) {
+        geographicLib().Forward(lambda0, B, L, x, y, g, k);
+    });
 }
 
 void BM_GeographicLib_inverse(benchmark::State& state)
 {
-    const Points& p = points();
-    const GeographicLib::TransverseMercator tm(6378137.0, 1 / 298.257222101, 0.9999);
-    double phi0 = 0, lambda0 = 0, m0 = 0;
-    sub_Genten(kZone, phi0, lambda0, m0);
-    for (auto _ : state)
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            double lat = 0, lon = 0, gamma = 0, k = 0;
-            tm.Reverse(lambda0, p.Y[i], p.X[i], lat, lon, gamma, k);
-            benchmark::DoNotOptimize(lat + lon + gamma + k);
-        }
-    finish(state);
+    const double lambda0 = centralMeridian();
+    convertEach(state, points().X, points().Y, [&](double X, double Y, double& B, double& L, double& g, double& k) {
+        geographicLib().Reverse(lambda0, Y, X, B, L, g, k);
+    });
 }
 
 BENCHMARK(BM_PlaneProjection_toPlane)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,15 @@ constexpr double kTaylorReach = 0.003;
 // N = a / W in the prime vertical and M = a(1 − e²) / W³ in the meridian.
 double radiiDenominator(const MeridianArc& arc, double s) { return std::sqrt(1.0 - arc.e2() * (s * s)); }
 
+// The results of the arbitrary system, which projects nothing: zeros and a scale of 1.
+void unprojected(double& a, double& b, double& gamma, double& m)
+{
+    a = 0.0;
+    b = 0.0;
+    gamma = 0.0;
+    m = 1.0;
+}
+
 // The results of a point, each an overflow (6) when it left the double range.
 void requireFinite(std::initializer_list<double> results)
 {
@@ -71,13 +80,8 @@ double PlaneProjection::scale(double W, double Y) const
 
 void PlaneProjection::toPlane(double B, double L, double& X, double& Y, double& gamma, double& m) const
 {
-    if (!projected_) {
-        X = 0.0;
-        Y = 0.0;
-        gamma = 0.0;
-        m = 1.0;
-        return;
-    }
+    if (!projected_)
+        return unprojected(X, Y, gamma, m);
     const MeridianArc& arc = MeridianArc::grs80();
     const double phi = B / K;
     const double s = std::sin(phi);
@@ -123,13 +127,8 @@ double PlaneProjection::footpoint(double X) const { return checked::finite(footp
 
 void PlaneProjection::toGeodetic(double X, double Y, double& B, double& L, double& gamma, double& m) const
 {
-    if (!projected_) {
-        B = 0.0;
-        L = 0.0;
-        gamma = 0.0;
-        m = 1.0;
-        return;
-    }
+    if (!projected_)
+        return unprojected(B, L, gamma, m);
     const MeridianArc& arc = MeridianArc::grs80();
     const MeridianArc::Latitude foot = footpointLatitude(X);
     // The footpoint latitude in degrees, as the series take it; its sine and

@@ -32,6 +32,14 @@ protected:
         file.write(bytes);
         return path;
     }
+    // A file long enough for a run to be going on a while after it starts.
+    QString writeMany()
+    {
+        QByteArray many;
+        for (int i = 0; i < 400000; ++i)
+            many += "35.3915,139.4445\n";
+        return write("多い.csv", many);
+    }
     static QByteArray read(const QString& path)
     {
         QFile file(path);
@@ -184,10 +192,7 @@ TEST_F(BatchWindow, ReplacesAFileOnlyWhenTold)
 // A cancelled run, and one whose file cannot be written, leave no file.
 TEST_F(BatchWindow, CancelledOrFailedRunLeavesNoFile)
 {
-    QByteArray many;
-    for (int i = 0; i < 400000; ++i)
-        many += "35.3915,139.4445\n";
-    open(write("多い.csv", many));
+    open(writeMany());
     const QString output = tempDir.filePath("中止.csv");
     files.saveAnswers.push_back(output);
     click(screen, "cmdJikkou");
@@ -216,10 +221,7 @@ TEST_F(BatchWindow, AFileThatCannotBeOpened)
 // Closing the window while a run goes on stops the run; no file is left.
 TEST_F(BatchWindow, ClosingStopsTheRun)
 {
-    QByteArray many;
-    for (int i = 0; i < 400000; ++i)
-        many += "35.3915,139.4445\n";
-    open(write("多い.csv", many));
+    open(writeMany());
     const QString output = tempDir.filePath("閉じる.csv");
     files.saveAnswers.push_back(output);
     click(screen, "cmdJikkou");
