@@ -85,16 +85,16 @@ BatchSummary runBatch(const BatchOptions& options, ByteSource& in, ByteSink& out
         std::string_view text = line.text;
         if (summary.linesRead == 0 && !inLongLine && summary.encoding.byteOrderMark)
             text.remove_prefix(kByteOrderMark.size());
-        const bool writesLines = lines.fixedEnding().empty();
         if (!line.whole || inLongLine) {
-            // A line too long to read passes through in pieces, then its error.
-            if (writesLines)
+            // A line too long to read passes through in pieces, then its error;
+            // a SIMA file written leaves it out.
+            if (!lines.writesSima())
                 buffer += text;
             inLongLine = !line.whole;
             if (line.whole) {
                 ++summary.linesRead;
                 error = batch_texts::lineTooLong();
-                if (writesLines) {
+                if (!lines.writesSima()) {
                     buffer += separatorCharacter(lines.separator());
                     buffer += inEncoding(batch_texts::errorField(summary.linesRead, error), lines.encoding());
                     buffer += line.ending;
@@ -115,7 +115,7 @@ BatchSummary runBatch(const BatchOptions& options, ByteSource& in, ByteSink& out
                 break;
             }
             if (written)
-                buffer += writesLines ? line.ending : lines.fixedEnding();
+                buffer += lines.fixedEnding().empty() ? line.ending : lines.fixedEnding();
         }
         if (buffer.size() >= kOutputBlock) {
             out.write(buffer);

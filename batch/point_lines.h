@@ -35,8 +35,10 @@ public:
     // written from SIMA starts with (its header line).
     std::string prologue() const;
     std::string epilogue() const;
-    // The line ending of a SIMA file written, empty when the output keeps the input's endings.
+    // The line ending of a SIMA file written from a text, empty when the output keeps the input's endings.
     std::string_view fixedEnding() const;
+    // Whether the output is a SIMA file, which holds no error texts.
+    bool writesSima() const { return simaOut_; }
 
     Separator separator() const { return separator_; }
     TextEncoding encoding() const { return encoding_; }

@@ -256,10 +256,21 @@ TEST(runBatch, LineTooLongToRead)
     const std::string longLine = "P" + std::string(3 << 20, 'x') + ",0,0";
     const Outcome r = run(options(Calculation::Xy2bl, 9), "0,0\n" + longLine + "\r\n0,0\n");
     const std::string result = ",36.000000000,139.500000000,0.0000000,0.99990000\n";
-    EXPECT_EQ(r.output, "0,0" + result + longLine + ",エラー 2行目: 行が長すぎます（1 行 1 MiB まで）\r\n0,0" + result);
+    // (Compared whole, reported by size: a failure should not print megabytes.)
+    const std::string expected = "0,0" + result + longLine + ",エラー 2行目: 行が長すぎます（1 行 1 MiB まで）\r\n0,0" + result;
+    EXPECT_TRUE(r.output == expected) << r.output.size() << " bytes written, " << expected.size() << " expected";
     EXPECT_EQ(r.summary.linesRead, 3);
     EXPECT_EQ(r.summary.computed, 2);
     EXPECT_EQ(r.summary.failed, 1);
+
+    // A SIMA file holds no error text: the line is left out and reported.
+    BatchOptions sima = options(Calculation::Xy2xy, 9);
+    sima.toZone = 9;
+    sima.format = FileFormat::Sima;
+    const Outcome s = run(sima, "A00,\r\n" + longLine + "\r\nA99,\r\n");
+    EXPECT_TRUE(s.output == "A00,\r\nA99,\r\n") << s.output.size() << " bytes written";
+    ASSERT_EQ(s.reported.size(), 1u);
+    EXPECT_EQ(s.reported[0].line, 2);
 }
 
 TEST(runBatch, CancelledByTheObserver)
