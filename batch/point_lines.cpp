@@ -36,7 +36,12 @@ bool isNumber(std::string_view field)
 }
 
 // The digits of a mesh code part, two at least: "05".
-std::string twoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int64_t n)
+{
+    std::string text(n < 10 ? 1 : 0, '0');
+    text += std::to_string(n);
+    return text;
+}
 
 } // namespace
 
