@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
@@ -90,6 +91,9 @@ SpreadsheetGrid::SpreadsheetGrid(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
+    // A cell is one line high: a text that wrapped at a point or a plus sign
+    // ("NO.0GT", "NO3+15GT") would show only its first part.
+    setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
@@ -106,9 +110,11 @@ void SpreadsheetGrid::setColumns(std::vector<GridColumn> columns, int rows)
         headers << c.header();
     setHorizontalHeaderLabels(headers);
     const QFontMetrics metrics(font());
+    // A cell's text keeps a margin on either side, and the grid line takes a pixel.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     for (int c = 0; c < columnCount(); ++c) {
-        const int characters = columns_[static_cast<std::size_t>(c)].characters() + 1;
-        const int cell = metrics.horizontalAdvance(QString(characters, QLatin1Char('0')));
+        const int characters = columns_[static_cast<std::size_t>(c)].characters();
+        const int cell = metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + margins;
         setColumnWidth(c, std::max(cell, metrics.horizontalAdvance(headers[c]) + 12));
     }
     setActiveCell(1, 1);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -196,6 +197,26 @@ TEST_F(Grid, ANameCellTakesNoKeyBeyondItsEightColumns)
     EXPECT_EQ(grid->text(1, Name), "NO.3+10G");
     typeInCell(2, Name, "測点名一二");
     EXPECT_EQ(grid->text(2, Name), "測点名一");
+}
+
+// The widest text of each column shows whole on its one line: a wrapping cell
+// broke "NO.0GT" at its point and showed "NO.…", and a column without room
+// for the cell's margins showed "NO.2L…" for "NO.2L3.0".
+TEST_F(Grid, TheWidestTextOfEachColumnShowsWhole)
+{
+    EXPECT_FALSE(grid->wordWrap());
+    const std::pair<Column, const char*> widest[] = {
+        {Name, "NO.2L3.0"}, {Sight, "-99.999"}, {Height, "-9999.999"}, {Correction, "-9999"},
+        {Coordinate, "-999999.9999"}};
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    for (const auto& [column, text] : widest) {
+        grid->setText(1, column, text);
+        const QSize needed = grid->itemDelegate()->sizeHint(option, grid->model()->index(0, column - 1));
+        EXPECT_LE(needed.width(), grid->visualRect(grid->model()->index(0, column - 1)).width()) << text;
+    }
 }
 
 TEST_F(Grid, EscapeAndLeavingTheGrid)
