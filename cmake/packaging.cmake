@@ -4,8 +4,9 @@
 include(GNUInstallDirs)
 
 # The installed program finds Qt in the system's library folders: no run path.
+# The batch command davuredav-batch is installed beside it.
 set_target_properties(davuredav PROPERTIES INSTALL_RPATH "")
-install(TARGETS davuredav RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS davuredav davuredav-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/davuredav.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/shell/davuredav.svg

@@ -5,6 +5,8 @@
 #include "core/runtime_error.h"
 #include "core/sub_Marume.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -25,24 +27,19 @@ std::string integerText(int32_t k, Grouping grouping)
     return std::to_string(left / 1000) + ' ' + r2 + ' ' + r;
 }
 
-// The d digits after the point of c, a fraction in [0, 1] already rounded to d
-// decimals; a fraction that rounded up to 1 gives d zeros (the integer part has
-// carried already), and so do no decimals.
-std::string fractionDigits(double c, int16_t d)
+// The d digits of decimals, with leading zeros; none for no decimals.
+std::string fractionText(int64_t decimals, int16_t d)
 {
-    const double scale = std::pow(10.0, d);
-    const long long digits = std::llround(c * scale);
-    if (d == 0 || digits >= static_cast<long long>(scale))
-        return std::string(static_cast<std::size_t>(d), '0');
-    std::string text = std::to_string(digits);
+    if (d == 0)
+        return {};
+    const std::string text = std::to_string(decimals);
     return std::string(static_cast<std::size_t>(d) - text.size(), '0') + text;
 }
 
 } // namespace
 
-std::string format(double x, int16_t w, int16_t d, Grouping grouping)
+bool roundedDigits(double x, int16_t d, Digits& digits)
 {
-    std::string text;
     try {
         double v = 0.0; // its sign is the text's; it overflows beyond 32 bits
         sub_Marume(x, d, v);
@@ -51,14 +48,47 @@ std::string format(double x, int16_t w, int16_t d, Grouping grouping)
         // The integer part carries exactly when the fraction rounded up to 1; that
         // of v may not agree (131072.995 to 2 decimals), as sub_Marume's bias of
         // 1e-11 on |x| is lost or grown to an ulp once |x| is large.
-        const int32_t k = checked::toInt32(std::trunc(std::fabs(x)) + (c >= 1.0 ? 1.0 : 0.0));
-        text = integerText(k, grouping) + '.' + fractionDigits(c, d);
-        if (v < 0.0)
-            text.insert(0, 1, '-');
+        const bool carried = c >= 1.0;
+        const int32_t k = checked::toInt32(std::trunc(std::fabs(x)) + (carried ? 1.0 : 0.0));
+        digits = {v < 0.0, k, carried || d == 0 ? 0 : std::llround(c * powerOfTen(d))};
+        return true;
     } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+std::string format(double x, int16_t w, int16_t d, Grouping grouping)
+{
+    Digits digits{};
+    std::string text;
+    if (roundedDigits(x, d, digits)) {
+        text = integerText(digits.whole, grouping) + '.' + fractionText(digits.decimals, d);
+        if (digits.negative)
+            text.insert(0, 1, '-');
+    } else {
         text = "*." + std::string(static_cast<std::size_t>(d), '*');
     }
     return fun_Str_Format(text, w, 1);
+}
+
+bool appendPlain(std::string& text, double x, int16_t d)
+{
+    Digits digits{};
+    if (!roundedDigits(x, d, digits))
+        return false;
+    char whole[12], decimals[20];
+    const auto wholeEnd = std::to_chars(whole, whole + sizeof whole, digits.whole).ptr;
+    const auto decimalsEnd = std::to_chars(decimals, decimals + sizeof decimals, digits.decimals).ptr;
+    if (digits.negative)
+        text += '-';
+    text.append(whole, wholeEnd);
+    text += '.';
+    if (d > 0) {
+        const auto written = static_cast<std::size_t>(decimalsEnd - decimals);
+        text.append(static_cast<std::size_t>(d) - std::min(written, static_cast<std::size_t>(d)), '0');
+        text.append(decimals, decimalsEnd);
+    }
+    return true;
 }
 
 } // namespace number_text

@@ -47,4 +47,6 @@ void meshCodes(double Bdmmss, double Ldmmss, MeshCodes& codes)
     codes.first = std::to_string(p) + std::to_string(degrees - 100);
     codes.second = std::to_string(q) + std::to_string(v);
     codes.third = std::to_string(r) + std::to_string(w);
+    codes.latitudeRow = p;
+    codes.longitudeColumn = degrees - 100;
 }

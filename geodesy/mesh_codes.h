@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The three parts of a regional mesh code, as the screen shows them.
@@ -6,6 +7,10 @@ struct MeshCodes {
     std::string first;  // latitude part (whole part of 1.5 x latitude) then longitude part (degrees - 100)
     std::string second; // 5' row then 7'30" column in the first-level cell, "00" to "77"
     std::string third;  // 30" row then 45" column in the second-level cell, "00" to "99"
+    // The two numbers of the first level: a code of four digits needs both of two digits (6°40′ to 66°40′ north,
+    // 100° to 199°59′ east); other points give codes that read back as another cell.
+    int64_t latitudeRow;     // whole part of 1.5 x latitude
+    int64_t longitudeColumn; // whole degrees of longitude - 100
 };
 
 // The codes of the cell holding a point, from the typed d.mmss values (minutes and seconds not checked against

@@ -73,6 +73,12 @@ void MDIDAVURedav::createMenus()
     end->setObjectName("end");
     connect(end, &QAction::triggered, this, &QWidget::close);
 
+    // The batch calculation of point files, beside the menu.
+    const WindowRow& batch = *windowRow("frmIkkatuKeisan");
+    QAction* batchItem = menuBar()->addAction(QString::fromUtf8(batch.menuText));
+    batchItem->setObjectName(batch.menuItem);
+    connect(batchItem, &QAction::triggered, this, [this] { openWindow(area_, "frmIkkatuKeisan"); });
+
     // A caption of full-width blanks pushes the version menu to the right.
     QAction* spacer = menuBar()->addAction("　　　　　　　　　　　　　　　　　　　　");
     spacer->setObjectName("Spacer");

@@ -1,5 +1,6 @@
 #include "shell/program_windows.h"
 
+#include "batch/screens/batch_windows.h"
 #include "cogo/screens/cogo_windows.h"
 #include "core/screens/window_registry.h"
 #include "geodesy/screens/geodesy_windows.h"
@@ -15,6 +16,7 @@ void addProgramWindows()
         addRoadWindows();
         addHeightsWindows();
         addWindow<frmDAVURedavVersion>("frmDAVURedavVersion");
+        addBatchWindows();
         return true;
     }();
     (void)added;

@@ -49,6 +49,10 @@ std::vector<WindowRow> makeRegistry()
         {"frmDAVURedavMenu", "測量計算ｿﾌﾄDAVURedav", at(50, 0, 3480, 5790)},
         {"frmDAVURedavVersion", "DAVURedav バージョン情報", at(10300, 0, 4600, 2850), 0, nullptr, O::Designed, "Version", "バージョン情報", 1},
 
+        // Beyond the catalogue: the batch calculation of point files, from the
+        // menu bar; not closed with the calculations, so a run goes on.
+        {"frmIkkatuKeisan", "一括計算", at(4500, 1100, 9600, 9600), 0, nullptr, O::Designed, "IkkatuKeisan", "一括計算"},
+
         // Screens opened by the intersection catalogue; its own closing closes them.
         {"frmKouten_Tyoku", "", at(4500, 1100, 4180, 6690)},
         {"frmEn_Tyoku", "円と直線の交点", at(4500, 1100, 4180, 7770)},

@@ -2,6 +2,7 @@
 #include "core/fun_Dbl_Format.h"
 #include "core/fun_Dbl_Format2.h"
 #include "core/fun_Str_Format.h"
+#include "core/number_text.h"
 #include "core/runtime_error.h"
 #include "core/split_gradient_text.h"
 #include "core/sub_Marume.h"
@@ -84,6 +85,12 @@ TEST(NumberText, FixedWidthTexts)
         const auto w = static_cast<int16_t>(c.w), d = static_cast<int16_t>(c.d);
         EXPECT_EQ(fun_Dbl_Format(c.x, w, d), c.grouped) << c.name;
         EXPECT_EQ(fun_Dbl_Format2(c.x, w, d), c.plain) << c.name;
+        // The batch files' digits: the plain text without its padding, nothing where it has asterisks.
+        std::string digits = "|";
+        const std::string wide = fun_Dbl_Format2(c.x, 40, d);
+        const bool asterisks = wide.find('*') != std::string::npos;
+        EXPECT_EQ(number_text::appendPlain(digits, c.x, d), !asterisks) << c.name;
+        EXPECT_EQ(digits, asterisks ? "|" : "|" + wide.substr(wide.find_first_not_of(' '))) << c.name;
     }
 }
 

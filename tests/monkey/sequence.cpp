@@ -2,6 +2,7 @@
 
 #include "core/screens/program_values.h"
 #include "shell/MDIDAVURedav.h"
+#include "tests/monkey/file_answers.h"
 #include "tests/monkey/monkey_application.h"
 #include "tests/monkey/sequence_watch.h"
 #include "tests/monkey/user_actions.h"
@@ -156,6 +157,9 @@ SequenceOutcome runSequence(const QString& settingsFolder, const Route& route, u
     boxes.answers.clear();
     AnsweringBoxes answering(boxes, random);
     setMessageBoxes(&answering);
+    FileDialogs& fixtureFiles = fileDialogs();
+    MonkeyFileDialogs files(settingsFolder, random);
+    setFileDialogs(&files);
     resetProgramValues();
     MonkeyApplication::takeEscaped();
 
@@ -191,5 +195,6 @@ SequenceOutcome runSequence(const QString& settingsFolder, const Route& route, u
     outcome.log = sequence_watch::actions();
     sequence_watch::end();
     setMessageBoxes(&boxes);
+    setFileDialogs(&fixtureFiles);
     return outcome;
 }

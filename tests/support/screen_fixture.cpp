@@ -21,12 +21,36 @@ QMessageBox::StandardButton RecordedBoxes::show(QWidget*, QMessageBox::Icon icon
     return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
 }
 
+namespace {
+QString answerFrom(std::deque<QString>& answers)
+{
+    if (answers.empty())
+        return {};
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+} // namespace
+
+QString RecordedFileDialogs::openFileName(QWidget*, const QString& caption, const QString&)
+{
+    asked << caption;
+    return answerFrom(openAnswers);
+}
+
+QString RecordedFileDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+{
+    asked << caption;
+    return answerFrom(saveAnswers);
+}
+
 void ScreenTest::SetUpTestSuite() { startTestApplication(); }
 
 void ScreenTest::SetUp()
 {
     resetProgramValues();
     setMessageBoxes(&boxes);
+    setFileDialogs(&files);
     ASSERT_TRUE(tempDir.isValid());
     watchdog_.setInterval(200);
     QObject::connect(&watchdog_, &QTimer::timeout, [this] {
@@ -49,6 +73,7 @@ void ScreenTest::TearDown()
         w->close();
     QApplication::processEvents();
     setMessageBoxes(nullptr);
+    setFileDialogs(nullptr);
 }
 
 void ScreenTest::showActive(QWidget* widget)

@@ -4,6 +4,7 @@
 // temporary folder for the settings file, and a watchdog that fails a test on
 // an unexpected modal dialog instead of hanging.
 
+#include "core/screens/file_dialogs.h"
 #include "core/screens/message_boxes.h"
 
 #include <QApplication>
@@ -39,6 +40,18 @@ public:
 
     QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                      const QString& text, QMessageBox::StandardButtons buttons) override;
+};
+
+// File dialogs that record the captions they were shown with and answer from
+// queues, an empty text (a cancel) once a queue is empty.
+class RecordedFileDialogs final : public FileDialogs {
+public:
+    QStringList asked;
+    std::deque<QString> openAnswers, saveAnswers;
+
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filter) override;
 };
 
 // Creates the application of the tests once, as an App, on the offscreen
@@ -115,6 +128,7 @@ protected:
                           Text match = Text::Whole);
 
     RecordedBoxes boxes;
+    RecordedFileDialogs files;
     QTemporaryDir tempDir;
     // Object names of modal dialogs the test opens on purpose.
     QStringList expectedModals;
