@@ -74,5 +74,5 @@ void ElevationDiagram::draw(Sketch& sketch) const
 
     // The height difference between the grounds of the stations.
     sketch.line(QPointF(60, 146), QPointF(200, 146), Stroke::Constructed);
-    sketch.dimension(QPointF(196, 146), QPointF(196, 84), "dh1\ndh2", -15, 0);
+    sketch.dimension(QPolygonF{QPointF(196, 146), QPointF(196, 84)}, "dh1\ndh2", -15, 0);
 }

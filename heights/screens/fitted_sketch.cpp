@@ -21,6 +21,6 @@ void FittedSketch::paintEvent(QPaintEvent*)
     const QRectF area = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const double scale = std::min(area.width() / box_.width(), area.height() / box_.height());
     painter.translate(area.center() - QPointF(box_.width(), box_.height()) * (scale / 2));
-    Sketch sketch(painter, scale);
+    Sketch sketch(painter, box_, scale);
     draw(sketch);
 }

@@ -30,14 +30,14 @@ void ProfileDiagram::draw(Sketch& sketch) const
     // The offset y of the curve below the grade line, at the IP where it is
     // largest, down to the planned height.
     const QPointF planned = (bvc + ip * 2 + evc) / 4;
-    sketch.dimension(ip, planned, "y", 9, -2);
+    sketch.dimension(QPolygonF{ip, planned}, "y", 9, -2);
     sketch.point(planned, true);
 
     sketch.label(QPointF(44, 64), "i1");
     sketch.label(QPointF(278, 58), "i2");
     sketch.label(ip, "IP", 0, -12);
     sketch.label(planned, "計画高", 0, 16);
-    sketch.dimension(QPointF(bvc.x(), 100), QPointF(evc.x(), 100), "VCL", 0, -8);
+    sketch.dimension(QPolygonF{QPointF(bvc.x(), 100), QPointF(evc.x(), 100)}, "VCL", 0, -8);
     sketch.line(bvc, QPointF(bvc.x(), 103), Stroke::Constructed);
     sketch.line(evc, QPointF(evc.x(), 103), Stroke::Constructed);
 }

@@ -92,7 +92,7 @@ void circle(Sketch& sketch)
     sketch.arc(M, radius, 0, 359.99);
     sketch.point(M);
     sketch.label(M, "M（X, Y）", 0, -12);
-    sketch.dimension(M, Sketch::towards(M, 125, radius), "R", -8, 8);
+    sketch.dimension(QPolygonF{M, Sketch::towards(M, 125, radius)}, "R", -8, 8);
     crossing(sketch, C1, -22, 4);
     crossing(sketch, C2, -4, -14);
     lengthToCrossing(sketch, L1, "L");

@@ -90,7 +90,10 @@ TEST(NumberText, FixedWidthTexts)
         const std::string wide = fun_Dbl_Format2(c.x, 40, d);
         const bool asterisks = wide.find('*') != std::string::npos;
         EXPECT_EQ(number_text::appendPlain(digits, c.x, d), !asterisks) << c.name;
-        EXPECT_EQ(digits, asterisks ? "|" : "|" + wide.substr(wide.find_first_not_of(' '))) << c.name;
+        std::string expected = "|";
+        if (!asterisks)
+            expected.append(wide, wide.find_first_not_of(' '));
+        EXPECT_EQ(digits, expected) << c.name;
     }
 }
 
