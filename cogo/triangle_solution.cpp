@@ -66,8 +66,11 @@ bool threeSides(double a, double b, double c, TriangleParts& t)
     const double excess = longest - (perimeter - longest);
     if (excess > kFlatShare * perimeter)
         return false;
-    if (excess >= -kFlatShare * perimeter) {
-        // Flat: the longest side's angle is straight, the others are none.
+    // Flat: the longest side's angle is straight, the others are none. A side
+    // shorter than the tolerance itself makes no flat triangle but a needle,
+    // whose angles the sides still give.
+    const double shortest = std::min({t.a, t.b, t.c});
+    if (excess >= -kFlatShare * perimeter && shortest > kFlatShare * perimeter) {
         t.A = t.a == longest ? 180.0 : 0.0;
         t.B = t.A == 0.0 && t.b == longest ? 180.0 : 0.0;
         t.C = t.A == 0.0 && t.B == 0.0 ? 180.0 : 0.0;

@@ -22,10 +22,10 @@ ResultFormat ResultFormat::plain(int16_t width, int16_t decimals, std::string af
 
 ResultFormat ResultFormat::sideOffset(int16_t decimals)
 {
+    // Far below any decimal shown: the rounding of a point on the line.
+    constexpr double kOnTheLine = 1e-9;
     return ResultFormat([magnitude = metres(15, decimals).trimmed()](double w) {
-        const std::string shown = magnitude(std::fabs(w));
-        const bool zero = shown.find_first_of("123456789*") == std::string::npos;
-        return (w < 0.0 && !zero ? "L " : "R ") + shown + "   ";
+        return (w < -kOnTheLine ? "L " : "R ") + magnitude(std::fabs(w)) + "   ";
     });
 }
 

@@ -21,8 +21,8 @@ public:
     static ResultFormat plain(int16_t width, int16_t decimals, std::string after = {});
     // A signed offset with its side: "R " to the right (w >= 0) or "L " to
     // the left, then the grouped number text of |w| with decimals, without its
-    // blanks, and three blanks: "L 16.340   ". An offset that shows as zero
-    // lies on neither side and shows "R ".
+    // blanks, and three blanks: "L 16.340   ". An offset within rounding of
+    // zero (a nanometre) lies on neither side and shows "R ".
     static ResultFormat sideOffset(int16_t decimals);
     // A scale factor: 8 decimals in 15 columns, "     1.00003973".
     static ResultFormat scaleFactor();

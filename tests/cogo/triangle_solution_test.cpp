@@ -40,6 +40,9 @@ TEST(solveTriangle, WorkedCasesOfEachKind)
     expectParts(solved(1, 3, 4, 5), rightAngled, "three sides 3, 4, 5");
     expectParts(solved(2, 3, 90, 4), {A345, 90, 90 - A345, 3, 5, 4, 6}, "two sides 3, 4 and 90 between");
     expectParts(solved(3, 10, 60, 60), {60, 60, 60, 10, 10, 10, 25 * std::sqrt(3.0)}, "side 10 and 60, 60");
+    // Two long sides within the flat tolerance of the third's length, yet a
+    // needle, not a flat triangle: half the base times the height.
+    expectParts(solved(1, 1e6, 1e6, 1e-6), {90, 90, 0, 1e6, 1e6, 1e-6, 0.5}, "a needle of 1000 km sides");
 }
 
 // A triangle set out by coordinates: C at the origin, B on the X axis at a,
