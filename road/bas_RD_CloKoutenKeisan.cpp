@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -61,19 +62,29 @@ double alongChord(const PointTable& table, int c, double X, double Y)
     return a.L + f * (b.L - a.L);
 }
 
-// The lengths of a clothoid's chord c and one chord either side, within the
-// clothoid (0 to length): the curve can cross a little beyond the chord that
-// its polyline crosses.
-Bracket clothoidBracket(const PointTable& table, int c, double length)
+// The lengths of clothoid 1 where crossing n of those starting at starts may
+// settle: the whole clothoid, but only up to halfway to where another crossing
+// starts, so that two crossings are never refined onto one intersection.
+Bracket shareOfClothoid(const std::vector<double>& starts, std::size_t n, double length)
 {
-    return {table[std::max(c - 1, 0)].L, c + 2 >= PointTable::kPoints - 1 ? length : table[c + 2].L};
+    Bracket share = {0.0, length};
+    for (std::size_t m = 0; m < starts.size(); ++m) {
+        const double halfway = (starts[n] + starts[m]) / 2.0;
+        if (starts[m] < starts[n])
+            share.lo = std::max(share.lo, halfway);
+        else if (m != n)
+            share.hi = std::min(share.hi, halfway);
+    }
+    return share;
 }
 
-// The arcs of a circle's chord c and one chord either side.
-Bracket circleBracket(const PointTable& table, int c)
+// True when a refinement that did not settle is held at the KA or the KE of a
+// clothoid (0 or length) by a step that points out of it: the curves meet on
+// the clothoid continued beyond that end, which is no intersection.
+bool heldBeyondAnEnd(double p, double step, double length)
 {
-    const double chord = table[1].L;
-    return {table[c].L - chord, table[c + 1].L + chord};
+    return (p <= kSettledWithin && step <= -kSettledWithin)
+           || (p >= length - kSettledWithin && step >= kSettledWithin);
 }
 
 // A clothoid of a column shorter than a micrometre, or of parameter 0.
@@ -97,40 +108,55 @@ void searchTable(const PointTable& outer, const PointTable& Q, CrossingList& cro
     }
 }
 
-// Refines crossing x, solution n, and adds its lines; outer is the second
-// element's table (none for a straight). True when it settled.
-bool listCrossing(CloKoutenKind kind, const CloKoutenTable& table, const Clothoid& first, const PointTable& Q,
-                  const PointTable* outer, const Crossing& x, int16_t n, int16_t decimals,
-                  std::vector<std::string>& lines)
+// Refines crossing x from the foot of its chord crossing on each curve, clothoid
+// 1 held in share; outer is the second element's table (none for a straight).
+// A clothoid's parameter is held within its KA and KE, a circle's within one
+// turn. Nothing when the curves meet only beyond an end of a clothoid.
+std::optional<Refinement> refine(CloKoutenKind kind, const CloKoutenTable& table, const Clothoid& first,
+                                 const PointTable& Q, const PointTable* outer, const Crossing& x, Bracket share)
 {
     const ClothoidCurve clothoid = first.curve();
     const double start = alongChord(Q, x.k, x.X, x.Y);
-    const Bracket bracket = clothoidBracket(Q, x.k, first.length);
     const std::array<double, 5>& rows = table.second;
     Refinement r;
+    std::optional<double> length2;
     switch (kind) {
     case CloKoutenKind::Tyokusen: {
         const LineCurve line(rows[0], rows[1], rows[2], rows[3]);
-        r = refineCrossing(clothoid, start, bracket, line, line.parameterOf(x.X, x.Y), kWholeLine);
+        r = refineCrossing(clothoid, start, share, line, line.parameterOf(x.X, x.Y), kWholeLine);
         break;
     }
-    case CloKoutenKind::En:
-        r = refineCrossing(clothoid, start, bracket, CircleCurve(rows[0], rows[1], rows[2]),
-                           alongChord(*outer, x.j, x.X, x.Y), circleBracket(*outer, x.j));
+    case CloKoutenKind::En: {
+        const double arc = alongChord(*outer, x.j, x.X, x.Y), halfTurn = std::numbers::pi * rows[2];
+        r = refineCrossing(clothoid, start, share, CircleCurve(rows[0], rows[1], rows[2]), arc,
+                           {arc - halfTurn, arc + halfTurn});
         break;
+    }
     case CloKoutenKind::Kurosoido: {
         const Clothoid second(rows);
-        r = refineCrossing(clothoid, start, bracket, second.curve(), alongChord(*outer, x.j, x.X, x.Y),
-                           clothoidBracket(*outer, x.j, second.length));
+        length2 = second.length;
+        r = refineCrossing(clothoid, start, share, second.curve(), alongChord(*outer, x.j, x.X, x.Y),
+                           {0.0, second.length});
         break;
     }
     }
+    if (!r.settled
+        && (heldBeyondAnEnd(r.p1, r.d1, first.length) || (length2 && heldBeyondAnEnd(r.p2, r.d2, *length2))))
+        return std::nullopt;
+    return r;
+}
+
+// Adds the lines of refinement r of kind, solution n.
+void listRefinement(CloKoutenKind kind, const CloKoutenTable& table, const Refinement& r, int16_t n,
+                    int16_t decimals, std::vector<std::string>& lines)
+{
     if (!r.settled) {
         lines.push_back(solutionHeading(n));
         lines.push_back("交点の計算が収束しませんでした。");
         lines.push_back("");
-        return false;
+        return;
     }
+    const std::array<double, 5>& rows = table.second;
     switch (kind) {
     case CloKoutenKind::Tyokusen: {
         double T = 0.0, dP1 = 0.0, dP2 = 0.0;
@@ -147,7 +173,15 @@ bool listCrossing(CloKoutenKind kind, const CloKoutenTable& table, const Clothoi
         KoutenKekka(kind, n, r.p2, r.second.X, r.second.Y, r.second.T, 2.0, 0.0, decimals, lines);
         break;
     }
-    return true;
+}
+
+// True when settled r lies within the distance of one intersection of a
+// settled refinement among found.
+bool foundAlready(const Refinement& r, const std::vector<Refinement>& found)
+{
+    return r.settled && std::ranges::any_of(found, [&r](const Refinement& f) {
+               return f.settled && std::hypot(f.first.X - r.first.X, f.first.Y - r.first.Y) < CrossingList::kSamePoint;
+           });
 }
 
 } // namespace
@@ -230,15 +264,25 @@ void CloKoutenKeisan(CloKoutenKind kind, const CloKoutenTable& table, int16_t de
         searchTable(*outer, Q, crossings, progress);
         break;
     }
-    if (crossings.empty()) {
+    std::vector<double> starts;
+    for (int n = 0; n < crossings.size(); ++n)
+        starts.push_back(alongChord(Q, crossings[n].k, crossings[n].X, crossings[n].Y));
+    std::vector<Refinement> found;
+    for (std::size_t n = 0; n < starts.size(); ++n) {
+        const std::optional<Refinement> r = refine(kind, table, first, Q, outer ? &*outer : nullptr,
+                                                   crossings[static_cast<int>(n)], shareOfClothoid(starts, n, first.length));
+        if (r && !foundAlready(*r, found))
+            found.push_back(*r);
+    }
+    if (found.empty()) {
         lines.push_back("交点は存在しませんでした。");
         return;
     }
     int listed = 0;
-    for (int n = 0; n < crossings.size(); ++n)
-        if (listCrossing(kind, table, first, Q, outer ? &*outer : nullptr, crossings[n], static_cast<int16_t>(n + 1),
-                         decimals, lines))
-            ++listed;
+    for (std::size_t n = 0; n < found.size(); ++n) {
+        listRefinement(kind, table, found[n], static_cast<int16_t>(n + 1), decimals, lines);
+        listed += found[n].settled ? 1 : 0;
+    }
     if (listed > 0) {
         lines.push_back(std::string(" ").append(std::to_string(listed)).append("点計算されました。"));
         lines.push_back("");

@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int kSteps = 100;
-// The distance (metres) from each point to the tangents' meeting point below
-// which a crossing has settled.
-constexpr double kSettled = 1e-7;
 
 // p moved by step, or halfway to the end of bracket that the step would pass.
 double heldStep(double p, double step, Bracket bracket)
@@ -83,7 +80,7 @@ Refinement refineCrossing(const CrossingCurve& first, double start1, Bracket bra
     Refinement r;
     r.p1 = start1;
     r.p2 = start2;
-    for (int step = 0; step < kSteps; ++step) {
+    for (int step = 1;; ++step) {
         r.first = first.at(r.p1);
         r.second = second.at(r.p2);
         bool meet = false;
@@ -93,17 +90,16 @@ Refinement refineCrossing(const CrossingCurve& first, double start1, Bracket bra
             // Parallel tangents: the curves touch here, or no step can be taken.
             r.X = r.first.X;
             r.Y = r.first.Y;
-            r.settled = std::hypot(r.second.X - r.first.X, r.second.Y - r.first.Y) < kSettled;
+            r.d1 = r.d2 = 0.0;
+            r.settled = std::hypot(r.second.X - r.first.X, r.second.Y - r.first.Y) < kSettledWithin;
             return r;
         }
-        const double d1 = alongTangent(r.first, r.X, r.Y);
-        const double d2 = alongTangent(r.second, r.X, r.Y);
-        if (std::fabs(d1) < kSettled && std::fabs(d2) < kSettled) {
-            r.settled = true;
+        r.d1 = alongTangent(r.first, r.X, r.Y);
+        r.d2 = alongTangent(r.second, r.X, r.Y);
+        r.settled = std::fabs(r.d1) < kSettledWithin && std::fabs(r.d2) < kSettledWithin;
+        if (r.settled || step == kSteps)
             return r;
-        }
-        r.p1 = heldStep(r.p1, d1, bracket1);
-        r.p2 = heldStep(r.p2, d2, bracket2);
+        r.p1 = heldStep(r.p1, r.d1, bracket1);
+        r.p2 = heldStep(r.p2, r.d2, bracket2);
     }
-    return r;
 }

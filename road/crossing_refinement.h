@@ -5,11 +5,17 @@
 // two curves), until both distances are below 1e-7 m. The meeting point is
 // found in vector form (lineMeet), so no tangent direction is an exception.
 //
-// Each curve's parameter is held in a bracket around its crossing chord: a
-// step that would leave the bracket goes halfway to the bracket's end instead.
-// So a crossing at the KA or the KE of a clothoid is reached from inside and
-// the points never run off the curves; a crossing that has not settled within
-// 100 steps is reported as unsettled.
+// Each curve's parameter is held in a bracket (a clothoid's within its KA and
+// KE): a step that would leave the bracket goes halfway to the bracket's end
+// instead. So a crossing at the KA or the KE of a clothoid is reached from
+// inside and the points never run off the curves; a crossing that has not
+// settled within 100 steps is reported as unsettled, with the last steps, so
+// that the caller can tell one held at a bracket's end by steps that point out
+// of it (the curves meet beyond that end).
+
+// The distance (metres) from each point to the tangents' meeting point below
+// which a crossing has settled.
+inline constexpr double kSettledWithin = 1e-7;
 
 // A point of a curve: X, Y (metres), the unit vector (dX, dY) of its forward
 // tangent and the tangent's direction T (degrees, 0 <= T < 360).
@@ -74,6 +80,7 @@ struct Bracket {
 struct Refinement {
     bool settled = false;
     double p1 = 0.0, p2 = 0.0; // the parameters reached
+    double d1 = 0.0, d2 = 0.0; // the signed steps from them to the tangents' meeting point
     CurvePoint first, second;  // the points at them
     double X = 0.0, Y = 0.0;   // where their tangents meet (metres)
 };

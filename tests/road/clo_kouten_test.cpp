@@ -179,6 +179,9 @@ TEST(CloKoutenKeisan, ResultLines)
 TEST(CloKoutenKeisan, SixDecimalsAgainstAnIndependentSearch)
 {
     const Rows left = {120, -12345.678, 23456.789, 350.3015, -150};
+    // A clothoid 3 km long that meets the reference clothoid continued 0.4 mm
+    // beyond its KE, at 10°, in the middle of one of its own 3 m chords.
+    const Rows beyondTheKE = {3000, -1465.212866, 621.506210, 20.2046, 3000};
     struct Case {
         const char* name;
         Rows clothoid;
@@ -194,6 +197,23 @@ TEST(CloKoutenKeisan, SixDecimalsAgainstAnIndependentSearch)
         {"left-turning, circle", left, CloKoutenKind::En, {-12285, 23450, 12}, 2},
         {"left-turning, left-turning clothoid", left, CloKoutenKind::Kurosoido, {90, -12260, 23480, 250, -120}, 1},
         {"left-turning, right-turning clothoid", left, CloKoutenKind::Kurosoido, {90, -12260, 23480, 250, 120}, 1},
+        // Large circles cross at a shallow angle: their polygons lie up to
+        // 4.9 mm (R 1000) and 9.8 mm (R 2000) inside them, so the chords cross
+        // tenths of a metre along the clothoid from where the curves do.
+        {"large circle, one shallow crossing", kClothoid, CloKoutenKind::En, {-119.636, 3655.212, 2000}, 1},
+        {"large circle, two shallow crossings", kClothoid, CloKoutenKind::En, {1563.087, 1172.068, 1000}, 2},
+        // Clothoid 2 is 3 km long (chords of 3 m, up to 0.4 mm from the curve)
+        // and crosses at L 25 at 0.1°, and again 1.6 m on.
+        {"long clothoid, two shallow crossings", kClothoid, CloKoutenKind::Kurosoido,
+         {3000, -1765.874367, 1316.971404, 5.0608, 3000}, 2},
+        // Curves that meet a clothoid 0.4 mm beyond its KE or behind its KA,
+        // where their chords still cross its last or first chord: circles
+        // holding the whole clothoid, and the long clothoid at 10°, as clothoid
+        // 2 and as clothoid 1.
+        {"circle beyond the KE", kClothoid, CloKoutenKind::En, {882.806, 1905.951, 200}, 0},
+        {"circle behind the KA", kClothoid, CloKoutenKind::En, {1169.867734, 2105.568902, 200}, 0},
+        {"long clothoid beyond the KE of clothoid 1", kClothoid, CloKoutenKind::Kurosoido, beyondTheKE, 0},
+        {"long clothoid beyond the KE of clothoid 2", beyondTheKE, CloKoutenKind::Kurosoido, kClothoid, 0},
     };
     const auto exactClothoid = [](const Rows& rows) {
         const double R = rows[4];
@@ -211,6 +231,8 @@ TEST(CloKoutenKeisan, SixDecimalsAgainstAnIndependentSearch)
         std::vector<ExactCrossing> exact = crossingsBySubdivision(exactClothoid(c.clothoid), second);
         ASSERT_EQ(exact.size(), c.count) << c.name;
         ASSERT_EQ(static_cast<std::size_t>(listedCount(lines)), c.count) << c.name;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "交点は存在しませんでした。"), c.count == 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "交点の計算が収束しませんでした。"), 0) << c.name;
         // Each clothoid of a pair is listed in turn; the circle's crossings in
         // its own order.
         const std::size_t perCrossing = c.kind == CloKoutenKind::Kurosoido ? 2 : 1;
