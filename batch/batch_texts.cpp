@@ -31,6 +31,12 @@ std::string outsideMeshCodes()
     return "メッシュコードのない位置です（北緯 6°40′～66°40′、東経 100°～199°59′）";
 }
 
+std::string beyondGeodesicSpan()
+{
+    return "2 点が離れすぎています（緯度差・経度差とも " + std::to_string(static_cast<int>(kGeodesicSpan))
+        + "° まで）";
+}
+
 std::string noLatitude() { return "地心直交座標から緯度が求まりませんでした。"; }
 
 std::string runTimeError(std::string_view description)

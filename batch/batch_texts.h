@@ -15,6 +15,7 @@ std::string notPlainDigits(const Field& field);  // "経度は度分秒を数字
 std::string over59(const Field& field);          // "経度の分または秒が 60 以上です"
 std::string outOfRange(const Field& field);      // "経度が範囲外です（-180°～180°）"
 std::string outsideMeshCodes();
+std::string beyondGeodesicSpan(); // geodesic points further apart than kGeodesicSpan
 std::string noLatitude();
 std::string runTimeError(std::string_view description); // "計算できません（オーバーフローしました。）"
 std::string tooLargeToWrite();

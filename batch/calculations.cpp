@@ -6,6 +6,7 @@
 #include "geodesy/sub_Hoikaku.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,10 +94,15 @@ PointOutcome PointCalculation::compute(const PointInputs& in, PointResults& out)
         geocentricFromGeodetic(v[0], v[1], v[2], r[0], r[1], r[2]);
         break;
     case Calculation::Xyz2blh:
-        if (geodeticFromGeocentric(v[0], v[1], v[2], r[0], r[1], r[2]) == GeodeticLatitude::NotFound)
+        // The centre of the earth has no normal through it, so no latitude (the
+        // screen shows its zeros, as it shows empty fields).
+        if ((v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0)
+            || geodeticFromGeocentric(v[0], v[1], v[2], r[0], r[1], r[2]) == GeodeticLatitude::NotFound)
             return PointOutcome::NoLatitude;
         break;
     case Calculation::Geodesic:
+        if (std::fabs(v[2] - v[0]) > kGeodesicSpan || std::fabs(std::remainder(v[3] - v[1], 360.0)) > kGeodesicSpan)
+            return PointOutcome::BeyondGeodesicSpan;
         sub_Hoikaku(v[0], v[1], v[2], v[3], r[0], r[1], r[2]);
         break;
     case Calculation::Xy2st:

@@ -77,8 +77,15 @@ struct PointResults {
 enum class PointOutcome {
     Computed,
     OutsideMeshCodes,   // a first-level code would not be four digits
-    NoLatitude,         // geocentric coordinates too large for a latitude
+    NoLatitude,         // geocentric coordinates too large for a latitude, or the centre of the earth
+    BeyondGeodesicSpan, // two points further apart than kGeodesicSpan in latitude or longitude
 };
+
+// The largest difference of latitude and of longitude (degrees) between the two
+// points of a geodesic: within it the mean-latitude series of the distance and
+// azimuths stay within 0.1 mm and 0.001″ of the exact geodesic, anywhere on the
+// earth; beyond it they drift to millimetres and metres.
+constexpr double kGeodesicSpan = 7.0;
 
 // The calculation of one point with the options' zones. A run-time error of an
 // operation (overflow, division by zero) is thrown as a RuntimeError.

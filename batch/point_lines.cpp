@@ -35,6 +35,45 @@ bool isNumber(std::string_view field)
     return readNumber(field, value) != NumberRead::NotANumber;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters of a UTF-8 text (of a Shift_JIS one, one or two for each).
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Whether a field of a first line holds a value written in a way that is not
+// read, rather than a column's name: a digit beside a point (N35.3915), or a
+// run of digits (35°39′15″, N35) other than the number of a name, which has two
+// characters or more right before it (方位角12, JGD2011). X1 or 緯度2 hold none.
+bool holdsValue(std::string_view field)
+{
+    std::size_t afterDigits = 0; // where the text since the last digit starts
+    for (std::size_t i = 0; i < field.size();) {
+        if (!isDigit(field[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < field.size() && isDigit(field[end]))
+            ++end;
+        const bool besidePoint = (i > 0 && field[i - 1] == '.') || (end < field.size() && field[end] == '.');
+        const bool ofAName = characters(field.substr(afterDigits, i - afterDigits)) >= 2;
+        if (besidePoint || (end - i >= 2 && !ofAName))
+            return true;
+        i = afterDigits = end;
+    }
+    return false;
+}
+
+// A first line with content is the header when it holds column names only.
+bool isHeader(const std::vector<std::string_view>& fields)
+{
+    return std::none_of(fields.begin(), fields.end(), [](std::string_view f) { return isNumber(f) || holdsValue(f); });
+}
+
 // The digits of a mesh code part, two at least: "05".
 std::string twoDigits(int64_t n)
 {
@@ -95,7 +134,7 @@ PointLines::Kind PointLines::processText(std::string_view line, int64_t number, 
     if (separator_ == Separator::Auto)
         separator_ = detectSeparator(line);
     splitFields(line, separator_, fields_);
-    if (!std::exchange(contentSeen_, true) && std::none_of(fields_.begin(), fields_.end(), isNumber)) {
+    if (!std::exchange(contentSeen_, true) && isHeader(fields_)) {
         if (written) {
             out += line;
             appendColumnNames(out);
@@ -239,12 +278,15 @@ bool PointLines::computePoint(std::size_t first, PointResults& results, std::str
             error = batch_texts::outOfRange(field);
             return false;
         }
-        in.values[i] = in.angles[i].degrees;
+        // The limit holds for the angle as typed: d.mmss 180 comes out a rounding
+        // above 180° once converted, and is taken as 180°.
         const double limit = field.kind == FieldKind::Latitude ? 90.0 : 180.0;
-        if (!(std::fabs(in.values[i]) <= limit)) {
+        const double typed = options_.angles == AngleNotation::Degrees ? in.angles[i].degrees : in.angles[i].dmmss;
+        if (!(std::fabs(typed) <= limit)) {
             error = batch_texts::outOfRange(field);
             return false;
         }
+        in.values[i] = std::clamp(in.angles[i].degrees, -limit, limit);
     }
     try {
         switch (calculation_.compute(in, results)) {
@@ -255,6 +297,9 @@ bool PointLines::computePoint(std::size_t first, PointResults& results, std::str
             return false;
         case PointOutcome::OutsideMeshCodes:
             error = batch_texts::outsideMeshCodes();
+            return false;
+        case PointOutcome::BeyondGeodesicSpan:
+            error = batch_texts::beyondGeodesicSpan();
             return false;
         }
     } catch (const RuntimeError& e) {

@@ -99,6 +99,9 @@ void checkInput(const uint8_t* data, size_t size)
         inputLines.front().remove_prefix(kByteOrderMark.size());
     }
     std::vector<std::string_view> outputLines = linesOf(output);
+    // A file of nothing but the byte order mark is one empty line, written back as the mark alone.
+    if (outputLines.empty() && inputLines.size() == 1 && inputLines.front().empty())
+        outputLines.emplace_back();
     if (simaIn)
         outputLines.erase(outputLines.begin());
     FUZZ_CHECK(outputLines.size() == inputLines.size(), "%zu lines written for %zu", outputLines.size(),

@@ -120,6 +120,7 @@ const char* helpText()
   blh2xyz   緯度 経度 楕円体高 → 地心 X Y Z              --angles
   xyz2blh   地心 X Y Z → 緯度 経度 楕円体高              --angles
   geodesic  緯度1 経度1 緯度2 経度2 → 測地線長 方位角12 方位角21   --angles
+            （2 点の緯度差・経度差とも 7° まで）
   xy2st     X1 Y1 X2 Y2 → 平面距離 方向角12 方向角21 球面距離     --zone（0 は任意座標系）、--angles
   mesh      緯度 経度 → 1次・2次・3次メッシュコード       --angles
 
@@ -128,7 +129,9 @@ const char* helpText()
 ない行には結果の代わりにエラーと行番号を書き、標準エラーにも出します。
 
 オプション:
-  --zone N        座標系（平面直角座標系 1～19、20 以上は 6 度帯の UTM）
+  --zone N        座標系: 平面直角座標系 1～19、または 6 度帯 20～60（原点は赤道と
+                  中央経線 6N−183°、縮尺係数 0.9996。UTM と違い Y に 500000 m を
+                  加えず、南半球の X も負のまま）
   --to-zone N     xy2xy の変換先の座標系
   --angles 形式   角度の書き方: dmmss（35.3915）、gsi（353915.00000）、deg（10 進の度）
   --sep 区切り    auto（既定: 最初のデータ行から）、comma、tab、space
@@ -156,6 +159,7 @@ Calculations:
   blh2xyz   latitude longitude ellipsoidal-height -> geocentric X Y Z   --angles
   xyz2blh   geocentric X Y Z -> latitude longitude ellipsoidal-height   --angles
   geodesic  lat1 lon1 lat2 lon2 -> length azimuth12 azimuth21    --angles
+            (points at most 7 degrees apart in latitude and in longitude)
   xy2st     X1 Y1 X2 Y2 -> plane distance, direction angles 12 and 21,
             distance on the ellipsoid                            --zone (0: no projection), --angles
   mesh      latitude longitude -> first-, second-, third-level mesh codes   --angles
@@ -167,7 +171,9 @@ cannot be computed gets an error text with its line number instead of
 results, also on standard error.
 
 Options:
-  --zone N        plane rectangular zone 1-19 (20 and above: six-degree UTM zones)
+  --zone N        plane rectangular zone 1-19, or six-degree zone 20-60 (origin on
+                  the equator at central meridian 6N-183 degrees, scale 0.9996;
+                  unlike UTM no 500000 m false easting, no southern false northing)
   --to-zone N     target zone of xy2xy
   --angles FORM   dmmss (35.3915), gsi (353915.00000) or deg (decimal degrees)
   --sep SEP       auto (default: from the first data line), comma, tab, space

@@ -110,6 +110,66 @@ TEST(runBatch, LinesThatPassThrough)
     EXPECT_EQ(r.summary.separator, Separator::Blanks);
 }
 
+// The first line with content is the header only when it holds names: a first
+// point whose angles are written in a way the notation does not read is an
+// error line, not a header that would leave it uncomputed.
+TEST(runBatch, FirstLineIsAHeaderOnlyWhenItHoldsNames)
+{
+    struct Case {
+        const char* name;
+        const char* firstLine;
+        bool header;
+    } const cases[] = {
+        {"names", "点名,緯度,経度", true},
+        {"names ending in numbers", "No.,緯度2,L1", true},
+        {"names with a datum", "点,緯度(JGD2011),方位角12", true},
+        {"degrees, minutes and seconds in signs", "K1,35°39′15″,139°45′12″", false},
+        {"hemisphere letters before d.mmss", "K1,N35.3915,E139.4512", false},
+        {"hemisphere letters before whole degrees", "K1,N35,E139", false},
+        {"hyphenated degrees", "K1,35-39-15,139-45-12", false},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(options(Calculation::Bl2xy, 9), std::string(c.firstLine) + "\nK2,36,139.50\n");
+        const std::string firstOut = r.output.substr(0, r.output.find('\n'));
+        if (c.header) {
+            EXPECT_EQ(firstOut, std::string(c.firstLine) + ",X,Y,真北方向角,縮尺係数") << c.name;
+            EXPECT_EQ(r.summary.failed, 0) << c.name;
+        } else {
+            EXPECT_EQ(firstOut, std::string(c.firstLine) + ",エラー 1行目: 緯度が数値ではありません") << c.name;
+            EXPECT_EQ(r.summary.failed, 1) << c.name;
+        }
+        EXPECT_EQ(r.summary.computed, 1) << c.name;
+    }
+}
+
+// Latitudes to ±90° and longitudes to ±180° in each notation, the limits
+// themselves included (d.mmss 180 converts to a rounding above 180°).
+TEST(runBatch, LatitudeAndLongitudeLimitsInEachNotation)
+{
+    struct Case {
+        AngleNotation notation;
+        const char* input;
+        const char* results; // after the input, or the error text
+    } const cases[] = {
+        {AngleNotation::Dmmss, "0,180,0", ",-6378137.0000,0.0000,0.0000"},
+        {AngleNotation::Gsi, "0,1800000.00000,0", ",-6378137.0000,0.0000,0.0000"},
+        {AngleNotation::Degrees, "0,180,0", ",-6378137.0000,0.0000,0.0000"},
+        {AngleNotation::Dmmss, "0,-180,0", ",-6378137.0000,0.0000,0.0000"},
+        {AngleNotation::Gsi, "0,-1800000.00000,0", ",-6378137.0000,0.0000,0.0000"},
+        {AngleNotation::Degrees, "0,-180,0", ",-6378137.0000,0.0000,0.0000"},
+        {AngleNotation::Dmmss, "-90,0,0", ",0.0000,0.0000,-6356752.3141"},
+        {AngleNotation::Gsi, "-900000.00000,0,0", ",0.0000,0.0000,-6356752.3141"},
+        {AngleNotation::Degrees, "-90,0,0", ",0.0000,0.0000,-6356752.3141"},
+        {AngleNotation::Dmmss, "0,180.00001,0", ",エラー 1行目: 経度が範囲外です（-180°～180°）"},
+        {AngleNotation::Gsi, "0,1800000.00001,0", ",エラー 1行目: 経度が範囲外です（-180°～180°）"},
+        {AngleNotation::Degrees, "0,-180.000000001,0", ",エラー 1行目: 経度が範囲外です（-180°～180°）"},
+        {AngleNotation::Dmmss, "90.00001,0,0", ",エラー 1行目: 緯度が範囲外です（-90°～90°）"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(options(Calculation::Blh2xyz, 0, c.notation), c.input).output, std::string(c.input) + c.results)
+            << c.input;
+}
+
 // A line that cannot be computed gets an error text with its number in place
 // of its results, is reported, and the run goes on.
 TEST(runBatch, ErrorLinesWithTheirNumbers)
@@ -166,6 +226,12 @@ TEST(runBatch, FailuresOfTheCalculations)
          "エラー 1行目: メッシュコードのない位置です（北緯 6°40′～66°40′、東経 100°～199°59′）"},
         {"a number beyond the doubles", options(Calculation::Xy2st), "1e999,0,0,0\n",
          "エラー 1行目: X1が範囲外です"},
+        {"the centre of the earth", options(Calculation::Xyz2blh, 0, AngleNotation::Degrees), "0,0,0\n",
+         "エラー 1行目: 地心直交座標から緯度が求まりませんでした。"},
+        {"points further apart in latitude than the geodesic holds", options(Calculation::Geodesic), "35,139,42.0001,139\n",
+         "エラー 1行目: 2 点が離れすぎています（緯度差・経度差とも 7° まで）"},
+        {"nearly antipodal points", options(Calculation::Geodesic), "0,0,0,179.5959\n",
+         "エラー 1行目: 2 点が離れすぎています（緯度差・経度差とも 7° まで）"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.options, c.input);

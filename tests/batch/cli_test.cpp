@@ -69,6 +69,15 @@ TEST_F(BatchCommand, StandardInputToStandardOutput)
     EXPECT_EQ(r.err, "読込 1 行、計算 1 点、エラー 0 行 (read 1 lines: 1 computed, 0 failed)\n");
 }
 
+// Zones 20 and above are six-degree zones from the equator, as --help says:
+// zone 31's central meridian 3° E is at Y = 0, with no false easting added.
+TEST_F(BatchCommand, SixDegreeZonesHaveNoFalseEasting)
+{
+    const Result r = run("bl2xy --zone 31 --angles deg", "0,3\n0,0\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0,3,0.0000,0.0000,0.0000000,0.99960000\n0,0,0.0000,-333978.5569,0.0000000,1.00098105\n");
+}
+
 TEST_F(BatchCommand, FailedLinesGiveStatusOneAndAreReported)
 {
     const Result r = run("mesh --angles=dmmss", "P1,35.4031,139.4546\nP2,35.6031,139\nP3,6,139\n");

@@ -199,8 +199,13 @@ TEST_F(ScreensAndBatch, GeodesicDistanceAndAzimuths)
 {
     auto* screen = open<frmSA_Keisan2>();
     QStringList pairs;
-    for (int i = 0; i < kPoints; ++i)
-        pairs << dmmss(24, 46) + ',' + dmmss(123, 146) + ',' + dmmss(24, 46) + ',' + dmmss(123, 146);
+    // Both points of a pair in a square of the batch's geodesic span somewhere in and around Japan.
+    for (int i = 0; i < kPoints; ++i) {
+        const double B = std::uniform_real_distribution<double>(24, 46 - kGeodesicSpan)(random);
+        const double L = std::uniform_real_distribution<double>(123, 146 - kGeodesicSpan)(random);
+        pairs << dmmss(B, B + kGeodesicSpan) + ',' + dmmss(L, L + kGeodesicSpan) + ','
+                + dmmss(B, B + kGeodesicSpan) + ',' + dmmss(L, L + kGeodesicSpan);
+    }
     const auto results = batchResults(options(Calculation::Geodesic, 0, 3), pairs);
     for (int i = 0; i < kPoints; ++i) {
         const QStringList in = pairs[i].split(',');
