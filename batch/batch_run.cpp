@@ -19,17 +19,17 @@ bool isPlaneZone(int16_t zone) { return (zone >= 1 && zone <= 19) || (zone >= 20
 
 std::optional<std::string> optionsProblem(const BatchOptions& options, bool anglesChosen)
 {
-    const CalculationSpec& spec = specOf(options.calculation);
-    const std::string name = spec.command;
-    switch (spec.zones) {
+    const CalculationInfo& info = infoOf(options.calculation);
+    const std::string name = info.command;
+    switch (info.zones) {
     case Zones::None:
         if (options.zone != 0 || options.toZone != 0)
             return name + " は座標系を使いません";
         break;
     case Zones::One:
     case Zones::OneOrNone:
-        if (!(isPlaneZone(options.zone) || (spec.zones == Zones::OneOrNone && options.zone == 0)))
-            return name + " には座標系（" + (spec.zones == Zones::OneOrNone ? "0～60" : "1～60") + "）が必要です";
+        if (!(isPlaneZone(options.zone) || (info.zones == Zones::OneOrNone && options.zone == 0)))
+            return name + " には座標系（" + (info.zones == Zones::OneOrNone ? "0～60" : "1～60") + "）が必要です";
         if (options.toZone != 0)
             return name + " は変換先の座標系を使いません";
         break;
@@ -38,9 +38,9 @@ std::optional<std::string> optionsProblem(const BatchOptions& options, bool angl
             return name + " には元の座標系と変換先の座標系（1～60）が必要です";
         break;
     }
-    if (spec.usesAngles() && !anglesChosen)
+    if (info.usesAngles() && !anglesChosen)
         return name + " には角度の書き方（dmmss、gsi、deg）の指定が必要です";
-    if (options.format == FileFormat::Sima && spec.simaReads != FileFormat::Sima && spec.simaWrites != FileFormat::Sima)
+    if (options.format == FileFormat::Sima && info.simaReads != FileFormat::Sima && info.simaWrites != FileFormat::Sima)
         return name + " は SIMA 形式を扱いません（bl2xy、xy2bl、xy2xy が扱います）";
     if (options.decimals < 0 || options.decimals > 8)
         return "メートルの小数桁は 0～8 です";
@@ -49,8 +49,8 @@ std::optional<std::string> optionsProblem(const BatchOptions& options, bool angl
 
 FileEncoding inputEncoding(const BatchOptions& options, std::string_view head)
 {
-    const CalculationSpec& spec = specOf(options.calculation);
-    const bool simaIn = options.format == FileFormat::Sima && spec.simaReads == FileFormat::Sima;
+    const CalculationInfo& info = infoOf(options.calculation);
+    const bool simaIn = options.format == FileFormat::Sima && info.simaReads == FileFormat::Sima;
     return detectEncoding(head, options.encoding, simaIn ? TextEncoding::ShiftJis : TextEncoding::Utf8);
 }
 

@@ -18,7 +18,7 @@ constexpr FileFormat S = FileFormat::Sima;
 
 } // namespace
 
-bool CalculationSpec::usesAngles() const
+bool CalculationInfo::usesAngles() const
 {
     return std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.kind != FieldKind::Metres; })
         || std::any_of(columns.begin(), columns.end(), [](const Column& c) {
@@ -26,11 +26,11 @@ bool CalculationSpec::usesAngles() const
            });
 }
 
-const std::array<CalculationSpec, 8>& calculationSpecs()
+const std::array<CalculationInfo, 8>& calculationInfos()
 {
     using C = ColumnKind;
     // clang-format off
-    static const std::array<CalculationSpec, 8> specs{{
+    static const std::array<CalculationInfo, 8> infos{{
         {Calculation::Bl2xy, "bl2xy", "経緯度 → 平面直角座標", {{"緯度", B}, {"経度", L}},
          {{"X", C::Metres}, {"Y", C::Metres}, {"真北方向角", C::Direction}, {"縮尺係数", C::Scale}}, Zones::One, T, S},
         {Calculation::Xy2bl, "xy2bl", "平面直角座標 → 経緯度", {{"X", M}, {"Y", M}},
@@ -51,19 +51,19 @@ const std::array<CalculationSpec, 8>& calculationSpecs()
          {{"1次メッシュ", C::MeshCode}, {"2次メッシュ", C::MeshCode}, {"3次メッシュ", C::MeshCode}}, Zones::None, T, T},
     }};
     // clang-format on
-    return specs;
+    return infos;
 }
 
-const CalculationSpec& specOf(Calculation calculation)
+const CalculationInfo& infoOf(Calculation calculation)
 {
-    return calculationSpecs()[static_cast<std::size_t>(calculation)];
+    return calculationInfos()[static_cast<std::size_t>(calculation)];
 }
 
 std::optional<Calculation> calculationNamed(std::string_view command)
 {
-    for (const CalculationSpec& spec : calculationSpecs())
-        if (command == spec.command)
-            return spec.calculation;
+    for (const CalculationInfo& info : calculationInfos())
+        if (command == info.command)
+            return info.calculation;
     return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ enum class Zones {
     SourceTarget, // --zone and --to-zone
 };
 
-struct CalculationSpec {
+struct CalculationInfo {
     Calculation calculation;
     const char* command; // its name on the command line: "bl2xy"
     const char* title;   // its name in the batch window
@@ -50,8 +50,8 @@ struct CalculationSpec {
     bool usesAngles() const;
 };
 
-const std::array<CalculationSpec, 8>& calculationSpecs();
-const CalculationSpec& specOf(Calculation calculation);
+const std::array<CalculationInfo, 8>& calculationInfos();
+const CalculationInfo& infoOf(Calculation calculation);
 std::optional<Calculation> calculationNamed(std::string_view command);
 
 // An angle as read from a field: its decimal degrees, and the d.mmss value

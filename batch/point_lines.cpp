@@ -84,10 +84,10 @@ std::string twoDigits(int64_t n)
 
 } // namespace
 
-std::string columnNames(const CalculationSpec& spec, char separator)
+std::string columnNames(const CalculationInfo& info, char separator)
 {
     std::string names;
-    for (const Column& column : spec.columns) {
+    for (const Column& column : info.columns) {
         names += separator;
         names += column.name;
     }
@@ -95,9 +95,9 @@ std::string columnNames(const CalculationSpec& spec, char separator)
 }
 
 PointLines::PointLines(const BatchOptions& options, TextEncoding encoding)
-    : options_(options), spec_(specOf(options.calculation)), calculation_(options), encoding_(encoding),
-      separator_(options.separator), simaIn_(options.format == FileFormat::Sima && spec_.simaReads == FileFormat::Sima),
-      simaOut_(options.format == FileFormat::Sima && spec_.simaWrites == FileFormat::Sima)
+    : options_(options), info_(infoOf(options.calculation)), calculation_(options), encoding_(encoding),
+      separator_(options.separator), simaIn_(options.format == FileFormat::Sima && info_.simaReads == FileFormat::Sima),
+      simaOut_(options.format == FileFormat::Sima && info_.simaWrites == FileFormat::Sima)
 {
     if (simaIn_)
         separator_ = Separator::Comma;
@@ -108,7 +108,7 @@ std::string PointLines::prologue() const
     if (simaOut_ && !simaIn_)
         return inEncoding("G00,01,DAVURedav 一括計算,\r\nZ00,座標ﾃﾞｰﾀ,\r\nA00,\r\n", TextEncoding::ShiftJis);
     if (simaIn_ && !simaOut_)
-        return inEncoding("点番号,点名,X,Y,H" + columnNames(spec_, ',') + "\r\n", encoding_);
+        return inEncoding("点番号,点名,X,Y,H" + columnNames(info_, ',') + "\r\n", encoding_);
     return {};
 }
 
@@ -170,7 +170,7 @@ PointLines::Kind PointLines::processText(std::string_view line, int64_t number, 
         out += ',';
         ok = appendColumn(results, 1, out) && ok;
         out += ',';
-        const std::size_t height = first + spec_.fields.size();
+        const std::size_t height = first + info_.fields.size();
         if (height < fields_.size() && isNumber(fields_[height]))
             out += fields_[height];
         out += ',';
@@ -247,8 +247,8 @@ PointLines::Kind PointLines::processSima(std::string_view line, int64_t number, 
 bool PointLines::computePoint(std::size_t first, PointResults& results, std::string& error) const
 {
     PointInputs in;
-    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
-        const Field& field = spec_.fields[i];
+    for (std::size_t i = 0; i < info_.fields.size(); ++i) {
+        const Field& field = info_.fields[i];
         const std::size_t at = first + i;
         if (at >= fields_.size() || fields_[at].empty()) {
             error = batch_texts::missing(field);
@@ -311,7 +311,7 @@ bool PointLines::computePoint(std::size_t first, PointResults& results, std::str
 bool PointLines::appendColumn(const PointResults& results, std::size_t column, std::string& out) const
 {
     const double value = results.values[column];
-    switch (spec_.columns[column].kind) {
+    switch (info_.columns[column].kind) {
     case ColumnKind::Metres:
         return number_text::appendPlain(out, value, options_.decimals);
     case ColumnKind::Position:
@@ -334,7 +334,7 @@ bool PointLines::appendColumn(const PointResults& results, std::size_t column, s
 
 bool PointLines::appendResults(const PointResults& results, char separator, std::string& out) const
 {
-    for (std::size_t column = 0; column < spec_.columns.size(); ++column) {
+    for (std::size_t column = 0; column < info_.columns.size(); ++column) {
         out += separator;
         if (!appendColumn(results, column, out))
             return false;
@@ -344,7 +344,7 @@ bool PointLines::appendResults(const PointResults& results, char separator, std:
 
 void PointLines::appendColumnNames(std::string& out) const
 {
-    out += inEncoding(columnNames(spec_, separatorCharacter(separator_)), encoding_);
+    out += inEncoding(columnNames(info_, separatorCharacter(separator_)), encoding_);
 }
 
 void PointLines::appendFailure(std::string& out, int64_t number, const std::string& error) const

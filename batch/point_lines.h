@@ -60,7 +60,7 @@ private:
     void appendFailure(std::string& out, int64_t number, const std::string& error) const;
 
     BatchOptions options_;
-    const CalculationSpec& spec_;
+    const CalculationInfo& info_;
     PointCalculation calculation_;
     TextEncoding encoding_;
     Separator separator_;
@@ -71,4 +71,4 @@ private:
 };
 
 // The names of a calculation's result columns, each after separator, in UTF-8.
-std::string columnNames(const CalculationSpec& spec, char separator);
+std::string columnNames(const CalculationInfo& info, char separator);

@@ -72,9 +72,9 @@ void checkInput(const uint8_t* data, size_t size)
     options.decimals = static_cast<int16_t>(data[5] % 9);
     if (optionsProblem(options, true))
         return;
-    const CalculationSpec& spec = specOf(options.calculation);
-    const bool simaIn = options.format == FileFormat::Sima && spec.simaReads == FileFormat::Sima;
-    const bool simaOut = options.format == FileFormat::Sima && spec.simaWrites == FileFormat::Sima;
+    const CalculationInfo& info = infoOf(options.calculation);
+    const bool simaIn = options.format == FileFormat::Sima && info.simaReads == FileFormat::Sima;
+    const bool simaOut = options.format == FileFormat::Sima && info.simaWrites == FileFormat::Sima;
 
     const std::string_view file(reinterpret_cast<const char*>(data + 6), size - 6);
     MemorySource in(file);

@@ -47,8 +47,8 @@ frmIkkatuKeisan::frmIkkatuKeisan(QWidget* parent) : QWidget(parent), ui(std::mak
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    for (const CalculationSpec& spec : calculationSpecs())
-        ui->ComboKeisan->addItem(QString::fromUtf8(spec.title) + "（" + spec.command + "）");
+    for (const CalculationInfo& info : calculationInfos())
+        ui->ComboKeisan->addItem(QString::fromUtf8(info.title) + "（" + info.command + "）");
     fillZoneList(ui->ComboHenkanKei);
     ui->ComboKeta->setCurrentIndex(kDefaultDecimals);
     ui->txtNyuryoku->setReadOnly(true);
@@ -92,10 +92,10 @@ BatchOptions frmIkkatuKeisan::options() const
 {
     BatchOptions o;
     o.calculation = static_cast<Calculation>(ui->ComboKeisan->currentIndex());
-    const CalculationSpec& spec = specOf(o.calculation);
-    if (spec.zones != Zones::None)
+    const CalculationInfo& info = infoOf(o.calculation);
+    if (info.zones != Zones::None)
         o.zone = zoneOf(ui->ComboZahyoKei->currentText());
-    if (spec.zones == Zones::SourceTarget)
+    if (info.zones == Zones::SourceTarget)
         o.toZone = zoneOf(ui->ComboHenkanKei->currentText());
     o.angles = static_cast<AngleNotation>(ui->ComboKakudo->currentIndex());
     o.separator = static_cast<Separator>(ui->ComboKugiri->currentIndex());
@@ -109,20 +109,20 @@ BatchOptions frmIkkatuKeisan::options() const
 // A calculation chosen: its zone lists, the notation and SIMA where it has them.
 void frmIkkatuKeisan::ComboKeisan_Click()
 {
-    const CalculationSpec& spec = specOf(static_cast<Calculation>(ui->ComboKeisan->currentIndex()));
+    const CalculationInfo& info = infoOf(static_cast<Calculation>(ui->ComboKeisan->currentIndex()));
     const int16_t zone = ui->ComboZahyoKei->count() > 0 ? zoneOf(ui->ComboZahyoKei->currentText())
                                                          : programValues().ZahyoKei;
     {
         const QSignalBlocker quiet(ui->ComboZahyoKei);
         ui->ComboZahyoKei->clear();
         fillZoneList(ui->ComboZahyoKei,
-                     spec.zones == Zones::OneOrNone ? ArbitraryZone::AtBothEnds : ArbitraryZone::Omitted);
-        showZone(ui->ComboZahyoKei, zone == 0 && spec.zones != Zones::OneOrNone ? 1 : zone);
+                     info.zones == Zones::OneOrNone ? ArbitraryZone::AtBothEnds : ArbitraryZone::Omitted);
+        showZone(ui->ComboZahyoKei, zone == 0 && info.zones != Zones::OneOrNone ? 1 : zone);
     }
-    ui->ComboZahyoKei->setEnabled(spec.zones != Zones::None);
-    ui->ComboHenkanKei->setEnabled(spec.zones == Zones::SourceTarget);
-    ui->ComboKakudo->setEnabled(spec.usesAngles());
-    const bool sima = spec.simaReads == FileFormat::Sima || spec.simaWrites == FileFormat::Sima;
+    ui->ComboZahyoKei->setEnabled(info.zones != Zones::None);
+    ui->ComboHenkanKei->setEnabled(info.zones == Zones::SourceTarget);
+    ui->ComboKakudo->setEnabled(info.usesAngles());
+    const bool sima = info.simaReads == FileFormat::Sima || info.simaWrites == FileFormat::Sima;
     ui->ComboKeisiki->setEnabled(sima);
     MihonHyoji();
 }
@@ -181,9 +181,9 @@ void frmIkkatuKeisan::cmdJikkou_Click()
     if (input_.isEmpty() || run_)
         return;
     const BatchOptions o = options();
-    const CalculationSpec& spec = specOf(o.calculation);
+    const CalculationInfo& info = infoOf(o.calculation);
     const QFileInfo input(input_);
-    const bool simaOut = o.format == FileFormat::Sima && spec.simaWrites == FileFormat::Sima;
+    const bool simaOut = o.format == FileFormat::Sima && info.simaWrites == FileFormat::Sima;
     const QString proposed = input.dir().filePath(input.completeBaseName() + "_結果."
                                                   + (simaOut ? QStringLiteral("sim") : input.suffix()));
     const QString output = fileDialogs().saveFileName(this, "計算結果の保存先", proposed, kFilter);

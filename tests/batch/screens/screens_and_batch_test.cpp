@@ -35,7 +35,7 @@ std::vector<QStringList> batchResults(const BatchOptions& options, const QString
     const BatchSummary summary = runBatch(options, in, out);
     EXPECT_EQ(summary.failed, 0);
     std::vector<QStringList> results;
-    const std::size_t columns = specOf(options.calculation).columns.size();
+    const std::size_t columns = infoOf(options.calculation).columns.size();
     for (const QString& line : QString::fromStdString(out.text).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(',');
         results.push_back(fields.mid(fields.size() - static_cast<int>(columns)));
